@@ -1,0 +1,1 @@
+// Keeps every library of the game buildable while it has no other source.

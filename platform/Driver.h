@@ -1,0 +1,56 @@
+#pragma once
+// The script driver: plays a scenario from a file as a player would, on virtual time.
+//
+// One command a line; '#' starts a comment. Targets are '/'-joined child names matched
+// against the end of the full path of the clips now on the display list; no match or
+// several matches is an error that lists what exists there. Commands:
+//   wait MS | wait until CONDITION (CONDITION: anything that expect takes; 60 s at most)
+//   tap T | press T | release T | move T     (at the centre of T's visible part)
+//   tap X Y | press X Y | release X Y | move X Y   (stage units)
+//   drag T1 T2 | drag X1 Y1 X2 Y2
+//   key back|menu|search | background | foreground | network up|down|none
+//   expect T frame N | label NAME | visible | hidden | absent | text "S" | at X Y
+//   expect store NAME empty | expect store NAME key KEY VALUE   (VALUE as JSON)
+//   expect event sound|url|ad NAME... | expect event exit | expect no event ...
+//   expect locked | expect unlocked   (the input lock)
+//   screenshot FILE
+// The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line. One
+// line per failed expectation, then "N passed, N failed".
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "Fakes.h"
+#include "Stage.h"
+
+namespace pf {
+
+class ScriptDriver {
+public:
+    ScriptDriver(Stage& stage, FakeServices& fakes);
+
+    // Writes a PNG of the stage; set by the front-end. Returns an error text or "".
+    std::function<std::string(const std::string& file)> screenshot;
+    // Called before each command (the app checks whether the game asked to close).
+    std::function<bool()> stopped;
+
+    int runFile(const std::string& path, std::ostream& out);
+    int runText(const std::string& name, const std::string& text, std::ostream& out);
+
+    int passed() const { return passed_; }
+    int failed() const { return failed_; }
+
+    // The centre of the visible part of a clip on the stage, or an error.
+    static bool visibleCentre(const Clip& clip, const Stage& stage, Point& at, std::string& why);
+    // Resolves a target path; on failure returns null and says why.
+    ClipPtr resolve(const std::string& target, std::string& why) const;
+
+private:
+    Stage& stage_;
+    FakeServices& fakes_;
+    int passed_ = 0, failed_ = 0;
+};
+
+}  // namespace pf
