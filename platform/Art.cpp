@@ -380,6 +380,7 @@ private:
                     auto [a, b] = span(g["frames"], file, w + "/frames");
                     sh.from = a;
                     sh.to = b;
+                    sh.toEnd = b == kAll;
                     if (b != kAll) lastUsed = std::max(lastUsed, b);
                 }
                 s.shapes.push_back(std::move(sh));
@@ -391,7 +392,7 @@ private:
             for (std::size_t i = 0; i < ch.size(); ++i) {
                 const std::string w = where + "/children/" + std::to_string(i);
                 Placement p = placement(ch[i], s.name, file, w, depth);
-                if (p.to != kAll) lastUsed = std::max(lastUsed, p.to);
+                if (!p.toEnd) lastUsed = std::max(lastUsed, p.to);
                 s.children.push_back(std::move(p));
             }
         }
@@ -420,6 +421,7 @@ private:
                         auto [a, b] = span(e["frames"], file, wi + "/frames");
                         mk.from = a;
                         mk.to = b;
+                        mk.toEnd = b == kAll;
                     }
                     s.masks.push_back(mk);
                 }
@@ -483,9 +485,11 @@ private:
             auto [a, b] = span(p["frames"], file, where + "/frames");
             out.from = a;
             out.to = b;
+            out.toEnd = b == kAll;
         } else {
             out.from = 1;
             out.to = kAll;
+            out.toEnd = true;
         }
         return out;
     }
@@ -498,15 +502,15 @@ private:
         for (int f : s.stops)
             if (f > s.frames) fail(file, where + "/stops", "frame " + std::to_string(f) + " outside the frames");
         for (auto& p : s.children) {
-            if (p.to == kAll) p.to = s.frames;
+            if (p.toEnd) p.to = s.frames;
             if (p.from > s.frames || p.to > s.frames)
                 fail(file, where, "child \"" + p.name + "\" (" + p.where + "): span " + std::to_string(p.from) +
                                       ".." + std::to_string(p.to) + " outside frames 1.." + std::to_string(s.frames));
         }
         for (auto& sh : s.shapes)
-            if (sh.to == kAll) sh.to = s.frames;
+            if (sh.toEnd) sh.to = s.frames;
         for (auto& m : s.masks)
-            if (m.to == kAll) m.to = s.frames;
+            if (m.toEnd) m.to = s.frames;
         // One name once per frame.
         for (std::size_t i = 0; i < s.children.size(); ++i)
             for (std::size_t j = i + 1; j < s.children.size(); ++j) {

@@ -45,6 +45,7 @@ struct Shape {
     Align align = Align::Center;
     bool hit = true;  // takes taps (false: decoration only)
     int from = 1, to = 1 << 30;  // frame span, inclusive
+    bool toEnd = true;           // the span runs to the symbol's last frame
 };
 
 struct Symbol;
@@ -54,6 +55,7 @@ struct Placement {
     std::string name;
     const Symbol* symbol = nullptr;
     int from = 1, to = 1;  // frame span, inclusive
+    bool toEnd = false;    // the span runs to the symbol's last frame ("all")
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
     bool visible = true;
@@ -74,6 +76,7 @@ struct Mask {
     std::optional<Rect> rect;  // in the clip's own coordinates
     std::string child;         // or: the bounds of this child
     int from = 1, to = 1 << 30;
+    bool toEnd = true;
 };
 
 struct FrameSound {

@@ -1,0 +1,144 @@
+// The script driver on the fixture art.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "Driver.h"
+#include "Fixture.h"
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+struct DriverWorld : fixture::World {
+    pf::ScriptDriver driver{stage, fakes};
+    int taps = 0;
+    DriverWorld() {
+        root->gotoAndStop(2);
+        root->child("panel")->child("btn")->on(pf::MouseEv::Tap, "t", [this](const pf::MouseEvent&) {
+            ++taps;
+            root->child("panel")->child("txt")->setText(std::to_string(taps));
+            fakes.sound.play("Button");
+        });
+    }
+    Outcome run(const std::string& script) {
+        std::ostringstream out;
+        int code = driver.runText("test.script", script, out);
+        return {code, out.str()};
+    }
+};
+
+}  // namespace
+
+TEST(ScriptDriver, PassingScriptTapsWaitsAndExpects) {
+    DriverWorld w;
+    Outcome r = w.run(R"(# a comment line
+tap panel/btn
+expect txt text "1"
+expect event sound Button
+expect no event sound
+expect root label a2
+expect panel visible
+expect cover hidden
+expect top absent
+expect btn at 410 10
+wait 1000
+expect anim frame 3
+expect unlocked
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.out.find("10 passed, 0 failed"), std::string::npos) << r.out;
+}
+
+TEST(ScriptDriver, AFailedExpectationSaysWhereAndWhatWasFound) {
+    DriverWorld w;
+    Outcome r = w.run("expect txt text \"5\"\nexpect panel visible\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("test.script:1: expect txt text \"5\": found text \"0\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 passed, 1 failed"), std::string::npos) << r.out;
+}
+
+TEST(ScriptDriver, BadLinesStopWithCodeTwo) {
+    for (const char* bad : {"jump 3", "wait soon", "expect panel purple", "key home", "tap", "expect txt text 5",
+                            "network sideways", "expect store ../x empty", "expect \"open"}) {
+        DriverWorld w;
+        Outcome r = w.run(std::string(bad) + "\nexpect panel visible\n");
+        EXPECT_EQ(r.code, 2) << bad << ": " << r.out;
+        EXPECT_NE(r.out.find("test.script:1:"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("bad line"), std::string::npos) << r.out;
+    }
+}
+
+TEST(ScriptDriver, TargetsMustBeUniqueAndOnTheStage) {
+    DriverWorld w;
+    Outcome r = w.run("tap Nowhere\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("no clip \"Nowhere\""), std::string::npos) << r.out;
+
+    DriverWorld masked;
+    Outcome m = masked.run("tap strip/item2\n");
+    EXPECT_EQ(m.code, 1);
+    EXPECT_NE(m.out.find("root/strip/item2 is not on the stage"), std::string::npos) << m.out;
+}
+
+TEST(ScriptDriver, WaitUntilLetsTimePassFrameByFrame) {
+    DriverWorld w;
+    w.stage.scheduler().setTimeout(2500, [&] { w.root->gotoAndStop("a4"); });
+    Outcome r = w.run("wait until root label a4\nexpect txt text \"0\"\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_GE(w.stage.now(), 2500);
+    EXPECT_LT(w.stage.now(), 2700);
+    Outcome never = w.run("wait until root label a1\n");
+    EXPECT_EQ(never.code, 1);
+    EXPECT_NE(never.out.find("still not so after 60 s"), std::string::npos) << never.out;
+}
+
+TEST(ScriptDriver, DragPressesMovesOverFramesAndReleases) {
+    DriverWorld w;
+    std::vector<std::string> log;
+    pf::ClipPtr btn = w.root->child("panel")->child("btn");
+    btn->on(pf::MouseEv::Press, "p", [&](const pf::MouseEvent&) { log.push_back("press"); });
+    w.root->on(pf::MouseEv::Release, "r", [&](const pf::MouseEvent& e) {
+        log.push_back("release at " + std::to_string(static_cast<int>(e.stageX)) + " on " + e.target->name());
+    });
+    double before = w.stage.now();
+    Outcome r = w.run("drag panel/btn anim\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "release at 320 on anim"}));
+    EXPECT_GT(w.stage.now(), before);
+    EXPECT_EQ(w.taps, 0);
+}
+
+TEST(ScriptDriver, KeysLifecycleNetworkAndStores) {
+    DriverWorld w;
+    int keys = 0, back = 0, front = 0, changes = 0;
+    w.fakes.app.keyDown.connect(&keys, [&](pf::KeyEvent& e) {
+        ++keys;
+        e.preventDefault();
+    });
+    w.fakes.app.deactivated.connect(&back, [&] { ++back; });
+    w.fakes.app.stageActivated.connect(&front, [&] { ++front; });
+    w.fakes.network.changed.connect(&changes, [&](const std::vector<pf::NetInterface>&) { ++changes; });
+    auto store = w.fakes.stores.open("Zorvi1");
+    store->set("HIT_ID_ARR", pf::Value::parse(R"(["", 1, 0])"));
+    Outcome r = w.run(R"(key back
+key menu
+background
+foreground
+network down
+network none
+expect store Zorvi1 key HIT_ID_ARR ["", 1, 0]
+expect store other empty
+expect no event exit
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(keys, 2);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(changes, 2);
+    ASSERT_TRUE(w.fakes.network.list);
+    EXPECT_FALSE(w.fakes.network.list->at(0).active);
+}
