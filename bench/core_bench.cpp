@@ -1,0 +1,62 @@
+// Speed of the platform core: loading art, one frame tick of a large tree, hit testing.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "Art.h"
+#include "Stage.h"
+
+namespace {
+
+// A root holding `rooms` rooms of `per` animated hotspots each (about rooms * per * 2 clips).
+std::string bigArt(int rooms, int per) {
+    std::string s = R"({"stage": {"width": 800, "height": 600, "fps": 24, "root": "Root"}, "symbols": {
+      "Spot": {"frames": 12, "labels": {"a1": 1, "a2": 6},
+               "draw": [{"rect": [0, 0, 30, 30], "fill": "#888"}],
+               "children": [{"name": "look", "frames": [1, 5], "draw": [{"rect": [2, 2, 26, 26], "fill": "#f80"}]}]},
+      "Room": {"children": [)";
+    for (int i = 0; i < per; ++i) {
+        if (i) s += ",";
+        s += R"({"name": "m)" + std::to_string(i) + R"(", "symbol": "Spot", "at": [)" +
+             std::to_string((i * 37) % 770) + "," + std::to_string((i * 53) % 570) + "]}";
+    }
+    s += R"(]}, "Root": {"children": [)";
+    for (int r = 0; r < rooms; ++r) {
+        if (r) s += ",";
+        s += R"({"name": "Clip)" + std::to_string(r) + R"(", "symbol": "Room"})";
+    }
+    s += "]}}}";
+    return s;
+}
+
+void BM_ArtLoad(benchmark::State& state) {
+    const std::string text = bigArt(4, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        auto art = pf::loadArtFromStrings({{"big.json", text}});
+        benchmark::DoNotOptimize(art);
+    }
+}
+BENCHMARK(BM_ArtLoad)->Arg(60)->Arg(250);
+
+void BM_FrameTick500(benchmark::State& state) {
+    auto art = pf::loadArtFromStrings({{"big.json", bigArt(4, 63)}});  // 4 + 252 spots + looks ≈ 500 clips
+    pf::Stage stage(art);
+    auto root = stage.createRoot();
+    state.counters["clips"] = static_cast<double>(stage.displayList().size());
+    for (auto _ : state) stage.tick();
+}
+BENCHMARK(BM_FrameTick500);
+
+void BM_HitTest500(benchmark::State& state) {
+    auto art = pf::loadArtFromStrings({{"big.json", bigArt(4, 63)}});
+    pf::Stage stage(art);
+    stage.createRoot();
+    double x = 0;
+    for (auto _ : state) {
+        x = x > 790 ? 0 : x + 7.3;
+        benchmark::DoNotOptimize(stage.hitTest(x, 300 + x / 4));
+    }
+}
+BENCHMARK(BM_HitTest500);
+
+}  // namespace
