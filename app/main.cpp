@@ -6,8 +6,15 @@
 #include <vector>
 
 #include "Art.h"
+#include "DesktopServices.h"
 #include "Driver.h"
+#include "FileStore.h"
+#include "Renderer.h"
+#include "Window.h"
 #include "Fakes.h"
+#include "Levels.h"
+#include "MainClass.h"
+#include "Settings.h"
 #include "Stage.h"
 
 namespace {
@@ -19,12 +26,13 @@ struct Options {
     std::string dataDir;
     std::string network;
     bool androidSim = false;
+    bool artOverGame = false;  // --art-over: the paths replace symbols of the game's art
 };
 
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "escape: " << why << "\n"
-              << "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH]...\n"
-              << "       escape --headless --script FILE [--data-dir DIR] [--android-sim] [--art PATH]...\n";
+              << "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
+              << "       escape --headless --script FILE [--data-dir DIR] [--android-sim] [--art PATH | --art-over PATH]...\n";
     std::exit(2);
 }
 
@@ -39,6 +47,10 @@ Options parse(int argc, char** argv) {
         if (a == "--headless") o.headless = true;
         else if (a == "--script") o.script = value();
         else if (a == "--art") o.art.push_back(value());
+        else if (a == "--art-over") {
+            o.art.push_back(value());
+            o.artOverGame = true;
+        }
         else if (a == "--data-dir") o.dataDir = value();
         else if (a == "--network") {
             o.network = value();
@@ -50,29 +62,100 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-int runScript(const Options& o) {
-    std::shared_ptr<const pf::Art> art;
+const std::string kAssets = ESCAPE_ASSETS_DIR;
+
+// The game's own art, or the art given with --art (a fixture with no game behind it).
+std::shared_ptr<const pf::Art> loadTheArt(const Options& o) {
     try {
-        art = pf::loadArtPaths(o.art);
+        if (!o.art.empty() && !o.artOverGame) return pf::loadArtPaths(o.art);
+        std::vector<std::string> paths{kAssets + "/art"};
+        paths.insert(paths.end(), o.art.begin(), o.art.end());
+        return pf::loadArtPaths(paths);
     } catch (const pf::ArtError& e) {
         std::cerr << "escape: " << e.what() << "\n";
-        return 2;
+        std::exit(2);
     }
+}
+
+GameSettings loadTheSettings() {
+    try {
+        return readSettings(ESCAPE_SETTINGS_FILE);
+    } catch (const std::exception& e) {
+        std::cerr << "escape: " << e.what() << "\n";
+        std::exit(2);
+    }
+}
+
+// A fresh folder for the saves of one scripted run.
+std::filesystem::path freshDataDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "escape-script-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) {
+        std::cerr << "escape: cannot make a folder for the saves in " << std::filesystem::temp_directory_path() << "\n";
+        std::exit(2);
+    }
+    return tmpl;
+}
+
+int runScript(const Options& o) {
+    auto art = loadTheArt(o);
     pf::FakeServices fakes;
     fakes.app.android = o.androidSim;
+    // Saves go to real files, but never into the player's own folder.
+    const bool ownDir = o.dataDir.empty();
+    const std::filesystem::path dir = ownDir ? freshDataDir() : std::filesystem::path(o.dataDir);
+    pf::FileStoreService stores(dir);
     pf::Services services = fakes.services();
+    services.stores = &stores;
     pf::Stage stage(art, &services);
-    stage.createRoot();
+    std::unique_ptr<MainClass> game;
+    if (o.art.empty() || o.artOverGame) game = std::make_unique<MainClass>(stage, services, loadTheSettings(), makeLevelFactory());
+    else stage.createRoot();
     pf::ScriptDriver driver(stage, fakes);
     driver.stopped = [&] { return fakes.app.closed; };
-    return driver.runFile(o.script, std::cout);
+    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it).
+    driver.screenshot = [&](const std::string& file) {
+        std::filesystem::path p(file);
+        const char* out = std::getenv("ESCAPE_OUTPUT_DIR");
+        if (p.is_relative() && out && *out) p = std::filesystem::path(out) / p;
+        return pf::writeScreenshot(stage, p.string());
+    };
+    int code = driver.runFile(o.script, std::cout);
+    game.reset();
+    if (ownDir) {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    return code;
+}
+
+int runGame(const Options& o) {
+    auto art = loadTheArt(o);
+    pf::DesktopOptions d;
+    d.dataDir = o.dataDir;
+    d.network = o.network == "up" ? pf::NetworkForce::Up : o.network == "down" ? pf::NetworkForce::Down : pf::NetworkForce::None;
+    d.androidSim = o.androidSim;
+    pf::DesktopServices desk(d);
+    pf::Services services = desk.services();
+    pf::Stage stage(art, &services);
+    desk.attach(stage);
+    std::unique_ptr<MainClass> game;
+    if (o.art.empty() || o.artOverGame) game = std::make_unique<MainClass>(stage, services, loadTheSettings(), makeLevelFactory());
+    else stage.createRoot();
+    int code = pf::runWindow(stage, desk);
+    game.reset();
+    return code;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
-    if (o.art.empty()) usage("the game itself is not wired yet; give --art PATH");
-    if (o.headless) return runScript(o);
-    usage("the window is not wired yet");
+    try {
+        if (o.headless) return runScript(o);
+        return runGame(o);
+    } catch (const std::exception& e) {
+        // A fault in the game or its art: said plainly, the saves left as they were.
+        std::cerr << "escape: " << e.what() << "\n";
+        return 1;
+    }
 }
