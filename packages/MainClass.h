@@ -3,13 +3,18 @@
 // end-of-level hand-off, ads, lifecycle, the back key and the exit dialog.
 //
 // The fields are public: the level objects read and write the root's flags directly.
+// The handlers keep the names they have in the game's design notes, so that the code can be
+// read side by side with them; they run on the root clip's frames, on taps and on the
+// events of the application and of the two ad services.
 
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Clip.h"
 #include "LevelObject.h"
+#include "Scheduler.h"
 #include "Services.h"
 #include "Stage.h"
 
@@ -26,6 +31,7 @@ struct GameSettings {
 
 class MainClass {
 public:
+    // Creates the root clip on the stage and starts the game: the loading screen runs at once.
     MainClass(pf::Stage& stage, pf::Services services, GameSettings settings, LevelFactory factory);
     ~MainClass();
     MainClass(const MainClass&) = delete;
@@ -83,11 +89,94 @@ public:
     // Empties the slot Obj[n]: the object is detached at once and destroyed later.
     void dropLevel(int n);
 
+    // True while the exit dialog is on screen.
+    bool exitDialogOpen() const { return exitDialogOpen_; }
+
 private:
-    struct Impl;
+    // ---- start-up and screens
+    void StageInit();
+    void GAME_START_FUN();
+    void MAIN_LOADER_FUN();
+    void loader_FUN1();
+    void loader_FUN2();
+    void loader_FUN3();
+    void loader_FUN4();
+    void loader_FUN5();
+    void InterstitialAdFun();
+    void PLAY_PAGE_FUN();
+    void PLAY_FUN(const pf::MouseEvent& e);
+    void INSTRUCTION_PAGE_FUN();
+    void PrivacyBtnFun(const pf::MouseEvent& e);
+    void nextBtnFun(const pf::MouseEvent& e);
+    void LEVEL_SELECT_PAGE_FUN();
+    void SELECT_LEVEL_FUN(const pf::MouseEvent& e);
+
+    // ---- game screen and the end-of-level overlay
+    void GAME_PROCESS_FUN();
+    void LOADPANCLIP_1();
+    void LOADPANCLIP_2();
+    void LOADPANCLIP_3();
+    void LOADPANCLIP_4();
+    void GAMELEVEL_START_FUN();
+    void LEVEL_1_FUN();
+    void LEVEL_2_FUN();
+    void LEVEL_3_FUN();
+    void LEVEL_4_FUN();
+    void LEVEL_N_FUN(int n);  // what LEVEL_1_FUN .. LEVEL_4_FUN do for their level
+    void GAME_AD_FUN();
+    void ADSCLIP_1();
+    void ADSCLIP_2();
+    void ADS_SUBCLIP_1();
+    void ADS_SUBCLIP_2();
+    void ADS_SUBCLIP_3();
+    void ADS_SUBCLIP_4();
+    void FinalPlayGoFun();
+
+    // ---- ads
+    void AdMobExample();
+    void LOAD_BANNER();
+    void showSmartBanner();
+    void showPendingInterstitial();
+    void onAdClosed(pf::AdType type);
+    void onAdFailed(pf::AdType type);
+    void onAdLoaded(pf::AdType type);
+    void AdColonyExample();
+    void AdcolonyRequestFun();
+    void AdcolonyShowFun();
+    void handleInterstitialEvent(const pf::VideoEvent& e);
+    void PlayGoFun();
+    void openWalkthrough();
+
+    // ---- lifecycle, keys and the exit dialog
+    void handleActivate();
+    void handleDeactivate();
+    void onResume();
+    void handleKeys(pf::KeyEvent& e);
+    void ExitAdFun();
+    void ETween1();
+    void ETween2(const pf::MouseEvent& e);
+    void ETween3(const pf::MouseEvent& e);
+
+    // ---- small helpers
+    bool isAndroid() const;
+    pf::BannerAdService* bannerAds() const;  // the banner and interstitial service, on Android only
+    bool videoSupported() const;
+    void handToFinalPage();  // stops the level of LEVEL_NUM and shows its final page
+    bool rootShows(const char* label) const;
+    bool overlayUp() const;  // nMc stands on "a2"
+    pf::ClipPtr loaderAnim() const;
+    pf::ClipPtr exitDialog() const;
+    void saveLiveLevels();
+    void stopAllSounds();
+    void button(const pf::ClipPtr& clip, void (MainClass::*fn)(const pf::MouseEvent&));
+    void unbutton(const pf::ClipPtr& clip);
+
     pf::Stage& stage_;
     pf::Services services_;
     GameSettings settings_;
     LevelFactory factory_;
-    std::unique_ptr<Impl> impl_;
+    bool exitDialogOpen_ = false;
+    // Dropped level objects, kept until their own handlers have returned.
+    std::vector<std::shared_ptr<LevelObject>> graveyard_;
+    pf::TimerId buryTimer_ = 0;
 };
