@@ -3,9 +3,8 @@
 // end-of-level hand-off, ads, lifecycle, the back key and the exit dialog.
 //
 // The fields are public: the level objects read and write the root's flags directly.
-// The handlers keep the names they have in the game's design notes, so that the code can be
-// read side by side with them; they run on the root clip's frames, on taps and on the
-// events of the application and of the two ad services.
+// The handlers run on the root clip's frames, on taps and on the events of the application
+// and of the two ad services.
 
 #include <array>
 #include <memory>
