@@ -4,7 +4,7 @@
 // Every service delivers its events on the game's one thread, through the Signals below;
 // a front-end that learns of an event on another thread queues it and emits it from the
 // main loop. Fakes that record every call are in Fakes.h; the desktop implementations
-// are in Desktop*.h.
+// are in platform/desktop/ (DesktopServices.h holds one of each).
 
 #include <cstddef>
 #include <memory>

@@ -1,0 +1,42 @@
+#pragma once
+// Sounds through SDL2_mixer: the library sound NAME is assets/sounds/NAME.wav, read once
+// on its first play. Each play takes a free channel (more are made when all are busy), so
+// quick presses overlap; stopAll() halts every channel. Without an audio device the
+// service stays silent and every call is harmless.
+
+#include <map>
+#include <string>
+
+#include "Services.h"
+
+struct Mix_Chunk;
+
+namespace pf {
+
+class SdlSound : public SoundService {
+public:
+    // soundsDir empty: the game's assets/sounds.
+    explicit SdlSound(std::string soundsDir = {});
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    void play(const std::string& name) override;
+    void stopAll() override;
+
+    // False when there is no audio device: every play is silent.
+    bool available() const { return open_; }
+    // Channels playing now.
+    int playing() const;
+
+private:
+    Mix_Chunk* chunk(const std::string& name);
+
+    std::string dir_;
+    bool sdlAudio_ = false;
+    bool open_ = false;
+    int channels_ = 0;
+    std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read (said once)
+};
+
+}  // namespace pf

@@ -1,0 +1,263 @@
+#include "Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <optional>
+
+#include "DesktopServices.h"
+#include "Renderer.h"
+#include "Stage.h"
+
+namespace pf {
+
+Key keyForScancode(int scancode) {
+    switch (scancode) {
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_BACKSPACE:
+    case SDL_SCANCODE_AC_BACK: return Key::Back;
+    case SDL_SCANCODE_F1:
+    case SDL_SCANCODE_MENU:
+    case SDL_SCANCODE_APPLICATION: return Key::Menu;
+    case SDL_SCANCODE_F3:
+    case SDL_SCANCODE_AC_SEARCH: return Key::Search;
+    default: return Key::Other;
+    }
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Loop {
+public:
+    Loop(Stage& stage, DesktopServices& desk, const WindowOptions& o, SDL_Window* win, SDL_Renderer* ren)
+        : stage_(stage), desk_(desk), opts_(o), win_(win), ren_(ren), renderer_(ren, o.fontPath) {}
+
+    int run() {
+        // A window that shows from the start is an application in front.
+        if ((SDL_GetWindowFlags(win_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN)
+            activate();
+        auto last = Clock::now();
+        while (!ending()) {
+            SDL_Event ev;
+            if (SDL_WaitEventTimeout(&ev, waitMs())) {
+                handle(ev);
+                while (!ending() && SDL_PollEvent(&ev)) handle(ev);
+            }
+            if (ending()) break;
+            desk_.poll();
+            if (ending()) break;
+
+            auto now = Clock::now();
+            double ms = std::chrono::duration<double, std::milli>(now - last).count();
+            last = now;
+            stage_.advance(std::clamp(ms, 0.0, opts_.maxStepMs));
+            if (ending()) break;
+            drawIfChanged();
+        }
+        return 0;
+    }
+
+private:
+    bool ending() const { return end_ || desk_.app.closeRequested(); }
+
+    // Milliseconds until the next frame tick or timer, at most a second.
+    int waitMs() const {
+        const double now = stage_.now(), frame = stage_.frameMs();
+        double due = (std::floor(now / frame) + 1) * frame;
+        if (auto t = stage_.scheduler().nextDue()) due = std::min(due, *t);
+        return static_cast<int>(std::clamp(std::ceil(due - now), 0.0, 1000.0));
+    }
+
+    void drawIfChanged() {
+        AdScreen ads = desk_.adScreen();
+        const bool adsChanged = ads.banner.has_value() != ads_.banner.has_value() ||
+                                (ads.banner && (ads.banner->x != ads_.banner->x || ads.banner->y != ads_.banner->y)) ||
+                                ads.interstitial != ads_.interstitial || ads.video != ads_.video;
+        ads_ = ads;
+        if (!stage_.dirty && !redraw_ && !adsChanged) return;
+        if (SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+            redraw_ = true;  // drawn once it shows again
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ren_, &w, &h);
+        renderer_.draw(stage_, w, h, &ads_);
+        SDL_RenderPresent(ren_);
+        stage_.dirty = false;
+        redraw_ = false;
+    }
+
+    void deactivate() {
+        if (!active_) return;
+        active_ = false;
+        desk_.app.sendDeactivate();
+    }
+    void activate() {
+        if (active_) return;
+        active_ = true;
+        desk_.app.sendActivate();
+    }
+    void closeWindow() {
+        // The game saves when it goes to the background; it does before it ends.
+        desk_.app.sendDeactivate();
+        active_ = false;
+        end_ = true;
+    }
+
+    Point toStage(int x, int y) const {
+        int w = 1, h = 1;
+        SDL_GetWindowSize(win_, &w, &h);
+        return {x * stage_.width() / std::max(1, w), y * stage_.height() / std::max(1, h)};
+    }
+
+    void press(Point p) {
+        if (auto* b = desk_.simBanner(); b && b->interstitialShown()) {
+            b->closeInterstitial();
+            swallow_ = true;
+            return;
+        }
+        if (auto* v = desk_.simVideo(); v && v->showing()) {
+            swallow_ = true;
+            return;
+        }
+        if (auto* b = desk_.simBanner()) {
+            if (auto r = b->bannerRect(); r && r->contains(p.x, p.y)) {
+                swallow_ = true;
+                return;
+            }
+        }
+        stage_.pointerDown(p.x, p.y);
+    }
+    void move(Point p) {
+        if (!swallow_) stage_.pointerMove(p.x, p.y);
+    }
+    void release(Point p) {
+        if (swallow_) {
+            swallow_ = false;
+            return;
+        }
+        stage_.pointerUp(p.x, p.y);
+    }
+
+    void handle(const SDL_Event& ev) {
+        switch (ev.type) {
+        case SDL_QUIT: closeWindow(); break;
+        case SDL_APP_WILLENTERBACKGROUND: deactivate(); break;
+        case SDL_APP_DIDENTERFOREGROUND: activate(); break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: closeWindow(); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: deactivate(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+                activate();
+                redraw_ = true;
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            if (ev.key.repeat) break;  // a held key is one press
+            KeyEvent k{keyForScancode(ev.key.keysym.scancode), false};
+            desk_.app.keyDown.emit(k);
+            if (k.key == Key::Back && !k.defaultPrevented && !desk_.app.closeRequested()) closeWindow();
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                press(toStage(ev.button.x, ev.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which != SDL_TOUCH_MOUSEID) move(toStage(ev.motion.x, ev.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+                release(toStage(ev.button.x, ev.button.y));
+            break;
+        case SDL_FINGERDOWN:
+            if (!finger_) {
+                finger_ = ev.tfinger.fingerId;
+                press({ev.tfinger.x * stage_.width(), ev.tfinger.y * stage_.height()});
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (finger_ == ev.tfinger.fingerId) move({ev.tfinger.x * stage_.width(), ev.tfinger.y * stage_.height()});
+            break;
+        case SDL_FINGERUP:
+            if (finger_ == ev.tfinger.fingerId) {
+                finger_.reset();
+                release({ev.tfinger.x * stage_.width(), ev.tfinger.y * stage_.height()});
+            }
+            break;
+        default: break;
+        }
+    }
+
+    Stage& stage_;
+    DesktopServices& desk_;
+    const WindowOptions& opts_;
+    SDL_Window* win_;
+    SDL_Renderer* ren_;
+    Renderer renderer_;
+    AdScreen ads_;
+    bool end_ = false;
+    bool active_ = false;
+    bool redraw_ = true;
+    bool swallow_ = false;  // the press went to an ad: its moves and release go there too
+    std::optional<SDL_FingerID> finger_;
+};
+
+}  // namespace
+
+int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::cerr << "escape: no display (" << SDL_GetError() << ")\n";
+        return 1;
+    }
+    desk.attach(stage);
+    const int w = o.width > 0 ? o.width : static_cast<int>(std::lround(stage.width()));
+    const int h = o.height > 0 ? o.height : static_cast<int>(std::lround(stage.height()));
+    SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!win) {
+        std::cerr << "escape: cannot open a window (" << SDL_GetError() << ")\n";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, 0);
+    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    if (!ren) {
+        std::cerr << "escape: cannot draw in the window (" << SDL_GetError() << ")\n";
+        SDL_DestroyWindow(win);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return 1;
+    }
+    desk.app.applyKeepAwake();
+    // Making the window and its renderer may show, hide and show it again; those are not
+    // the application going to the background.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    int rc = 0;
+    {
+        Loop loop(stage, desk, o, win, ren);
+        rc = loop.run();
+    }
+    SDL_EnableScreenSaver();
+    SDL_DestroyRenderer(ren);
+    SDL_DestroyWindow(win);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return rc;
+}
+
+}  // namespace pf

@@ -1,0 +1,44 @@
+#pragma once
+// The window: one resizable window showing the stage, and the main loop.
+//
+//  - The stage fills the window exactly in both directions, from the top-left, and is
+//    drawn again at the new size when the window is resized.
+//  - Mouse and touch (one finger) become press, move and release in stage units. While a
+//    simulated full-screen ad shows, a tap closes it (or, for a video, does nothing) and
+//    the game does not see it; nor does it see taps on the simulated banner.
+//  - Keys: Escape and Backspace are the back key, F1 and the menu keys the menu key, F3 the
+//    search key; a phone's back, menu and search keys are the same. Each goes out through
+//    the application's keyDown; a back key whose default was not cancelled closes the
+//    window as its close button does.
+//  - Focus lost or minimised: deactivated; focus regained or restored: activated, then
+//    stageActivated (a phone's background and foreground events likewise).
+//  - The close button emits deactivated (so the game saves), then ends the loop;
+//    AppService::close() ends it after the handler that called it.
+//  - The stage is drawn only when it changed; between frames the loop sleeps until the next
+//    frame tick, timer or event, and it moves the stage on by the real time that passed
+//    (a gap longer than maxStepMs counts as maxStepMs).
+
+#include <string>
+
+#include "Services.h"
+
+namespace pf {
+
+class Stage;
+class DesktopServices;
+
+struct WindowOptions {
+    std::string title = "Escape";
+    int width = 0, height = 0;  // the window's first size; 0: the stage's size
+    std::string fontPath;       // empty: the font fontconfig gives for "DejaVu Sans"
+    double maxStepMs = 250;
+};
+
+// The key an SDL scancode stands for.
+Key keyForScancode(int scancode);
+
+// Runs until the window is closed or the game closes the application. Returns 0, or 1
+// when no window could be made (the reason on stderr).
+int runWindow(Stage& stage, DesktopServices& services, const WindowOptions& options = {});
+
+}  // namespace pf

@@ -1,0 +1,165 @@
+// The window loop, driven by events put in SDL's queue before it starts (the dummy video
+// driver needs no display): clicks reach the stage in stage units, keys go out as the
+// game's keys, and the loop ends by the close button, an uncancelled back key or the game.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "DesktopServices.h"
+#include "Helpers.h"
+#include "Stage.h"
+#include "Window.h"
+
+using namespace pf;
+
+namespace {
+
+const std::string kScene = std::string(ESCAPE_TESTS_DIR) + "/fixtures/desktop/scene.json";
+
+struct SdlVideo {
+    SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool ok = false;
+};
+
+void pushMouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void pushKey(SDL_Scancode sc, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = sc;
+    e.key.repeat = repeat ? 1 : 0;
+    SDL_PushEvent(&e);
+}
+
+void pushQuit() {
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+struct Game {
+    desktest::TempDir dir;
+    DesktopServices desk;
+    Services services;
+    Stage stage;
+    ClipPtr root;
+    int taps = 0;
+    std::vector<Key> keys;
+    std::vector<std::string> app;  // application events, in order
+
+    explicit Game(bool androidSim = false)
+        : desk(DesktopOptions{dir.path, NetworkForce::Up, androidSim, {}, {}}),
+          services(desk.services()),
+          stage(loadArt(kScene), &services) {
+        desk.attach(stage);
+        root = stage.createRoot();
+        root->child("panel")->on(MouseEv::Tap, "test", [this](const MouseEvent&) { ++taps; });
+        desk.app.activated.connect(this, [this] { app.push_back("activated"); });
+        desk.app.deactivated.connect(this, [this] { app.push_back("deactivated"); });
+    }
+    // The game cancels the back key's default, as the shell does once it is running.
+    void cancelBack() {
+        desk.app.keyDown.connect(this, [this](KeyEvent& e) {
+            keys.push_back(e.key);
+            if (e.key == Key::Back) e.preventDefault();
+        });
+    }
+    void recordKeys() {
+        desk.app.keyDown.connect(this, [this](KeyEvent& e) { keys.push_back(e.key); });
+    }
+};
+
+}  // namespace
+
+TEST(Window, KeysOfTheKeyboardAndOfAPhone) {
+    const std::vector<std::pair<SDL_Scancode, Key>> table = {
+        {SDL_SCANCODE_ESCAPE, Key::Back},    {SDL_SCANCODE_BACKSPACE, Key::Back},
+        {SDL_SCANCODE_AC_BACK, Key::Back},   {SDL_SCANCODE_F1, Key::Menu},
+        {SDL_SCANCODE_MENU, Key::Menu},      {SDL_SCANCODE_APPLICATION, Key::Menu},
+        {SDL_SCANCODE_F3, Key::Search},      {SDL_SCANCODE_AC_SEARCH, Key::Search},
+        {SDL_SCANCODE_RETURN, Key::Other},   {SDL_SCANCODE_F2, Key::Other},
+        {SDL_SCANCODE_A, Key::Other},
+    };
+    for (const auto& [sc, key] : table) EXPECT_EQ(keyForScancode(sc), key) << SDL_GetScancodeName(sc);
+}
+
+TEST(Window, ClicksAndKeysReachTheGameAndTheCloseButtonSavesFirst) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;
+    g.cancelBack();
+    pushMouse(SDL_MOUSEBUTTONDOWN, 30, 30);  // on the panel (stage units: the window is the stage's size)
+    pushMouse(SDL_MOUSEBUTTONUP, 30, 30);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 5, 145);  // on the bare background
+    pushMouse(SDL_MOUSEBUTTONUP, 30, 30);    // not a tap: pressed elsewhere
+    pushKey(SDL_SCANCODE_ESCAPE);            // cancelled: the window stays
+    pushKey(SDL_SCANCODE_ESCAPE, true);      // a held key repeats: not a new press
+    pushKey(SDL_SCANCODE_F1);
+    pushKey(SDL_SCANCODE_AC_SEARCH);
+    pushQuit();
+    EXPECT_EQ(runWindow(g.stage, g.desk), 0);
+    EXPECT_EQ(g.taps, 1);
+    EXPECT_EQ(g.keys, (std::vector<Key>{Key::Back, Key::Menu, Key::Search}));
+    ASSERT_FALSE(g.app.empty());
+    EXPECT_EQ(g.app.back(), "deactivated");
+}
+
+TEST(Window, AnUncancelledBackKeyClosesTheWindow) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;
+    g.recordKeys();
+    pushKey(SDL_SCANCODE_BACKSPACE);
+    pushKey(SDL_SCANCODE_F1);  // never seen: the loop has ended
+    EXPECT_EQ(runWindow(g.stage, g.desk), 0);
+    EXPECT_EQ(g.keys, std::vector<Key>{Key::Back});
+    ASSERT_FALSE(g.app.empty());
+    EXPECT_EQ(g.app.back(), "deactivated");
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+TEST(Window, TheGameClosingTheApplicationEndsTheLoopAfterDrawing) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;
+    g.stage.scheduler().setTimeout(50, [&] { g.desk.app.close(); });
+    EXPECT_EQ(runWindow(g.stage, g.desk), 0);
+    EXPECT_TRUE(g.desk.app.closeRequested());
+    EXPECT_FALSE(g.stage.dirty) << "the first frame was drawn";
+    EXPECT_GE(g.stage.now(), 50);
+}
+
+TEST(Window, AFullScreenAdTakesTheTapThatClosesIt) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g(true);
+    SimBannerAds* ads = g.desk.simBanner();
+    ASSERT_NE(ads, nullptr);
+    ads->setupInterstitial("unit");
+    ads->loadInterstitial();
+    g.stage.advance(ads->options.interstitial.delayMs);
+    ads->showInterstitial();
+    ASSERT_TRUE(ads->interstitialShown());
+    pushMouse(SDL_MOUSEBUTTONDOWN, 30, 30);  // closes the ad; the panel never hears it
+    pushMouse(SDL_MOUSEBUTTONUP, 30, 30);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 30, 30);  // now the panel
+    pushMouse(SDL_MOUSEBUTTONUP, 30, 30);
+    pushQuit();
+    EXPECT_EQ(runWindow(g.stage, g.desk), 0);
+    EXPECT_FALSE(ads->interstitialShown());
+    EXPECT_EQ(g.taps, 1);
+    // Shown: to the background; closed: to the front again; the close button: background.
+    auto first = std::find(g.app.begin(), g.app.end(), "deactivated");
+    ASSERT_NE(first, g.app.end());
+    EXPECT_NE(std::find(first, g.app.end(), "activated"), g.app.end());
+}
