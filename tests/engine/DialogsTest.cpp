@@ -1,0 +1,155 @@
+// The home and hint dialogs, the score and countdown, and the network check.
+#include <algorithm>
+
+#include "EngineHarness.h"
+
+using enginetest::Harness;
+
+TEST(Timers, ScoreAndCountdownTickEachSecondAndTheCountdownWrapsTo480) {
+    Harness h;
+    h.startRun();
+    h.wait(999);
+    EXPECT_EQ(h.level().Score, 0);
+    h.wait(1);
+    EXPECT_EQ(h.level().Score, 7);
+    EXPECT_EQ(h.level().TIMECNT, 479);
+    RUN_OK(h, "expect Scoretxt text \"7\"\nexpect TimeTxt text \"479\"\n");
+    h.level().TIMECNT = 2;
+    h.wait(1000);
+    EXPECT_EQ(h.level().TIMECNT, 1);
+    h.wait(1000);
+    EXPECT_EQ(h.level().TIMECNT, 480);
+    RUN_OK(h, "expect TimeTxt text \"480\"\n");
+    h.wait(1000);
+    EXPECT_EQ(h.level().TIMECNT, 479);
+    EXPECT_EQ(h.level().Score, 28);
+}
+
+TEST(Timers, EachPauseHoldsScoreAndCountdownUntilItEnds) {
+    struct Case {
+        const char* what;
+        const char* pause;
+        const char* resume;
+    };
+    const Case cases[] = {
+        {"hint dialog", "tap HINT_BTN\nexpect watch_vid visible\n", "tap vidNo_Btn\nexpect watch_vid hidden\n"},
+        {"home dialog", "tap HOME_BTN\nexpect HomeMc visible\n", "tap hmeNoBtn\nexpect HomeMc hidden\n"},
+        {"background", "background\n", "foreground\n"},
+        {"network pause", "network down\n", "network up\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.startRun();
+        h.wait(500);
+        RUN_OK(h, c.pause);
+        h.wait(3000);
+        EXPECT_EQ(h.level().Score, 0);
+        EXPECT_EQ(h.level().TIMECNT, 480);
+        RUN_OK(h, c.resume);
+        h.wait(1000);
+        EXPECT_EQ(h.level().Score, 7);
+        EXPECT_EQ(h.level().TIMECNT, 479);
+    }
+}
+
+TEST(Timers, NothingTicksOnThePlayPage) {
+    Harness h;
+    h.enterLevel();
+    h.wait(3000);
+    EXPECT_EQ(h.level().Score, 0);
+    EXPECT_EQ(h.level().gid, 0u);
+}
+
+TEST(Dialogs, HomeAndHintButtonsPlayTheButtonSoundAndTheirDialogsClose) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, R"(
+tap HOME_BTN
+expect event sound Button
+tap hmeNoBtn
+expect event sound Button
+expect HomeMc hidden
+tap HINT_BTN
+expect watch_vid visible
+tap vid_Btn
+expect watch_vid hidden
+)");
+    EXPECT_FALSE(h.game().HOME_PRESSED);
+}
+
+TEST(Network, LostInARoomViewPausesAtOnceAndShowsThePopUpASecondLater) {
+    Harness h(TestLevel::testVariant(), /*android=*/true);
+    h.startRun();
+    RUN_OK(h, "network down\nexpect popUp hidden\n");
+    EXPECT_TRUE(h.game().gameInterPause);
+    h.wait(999);
+    RUN_OK(h, "expect popUp hidden\n");
+    h.fakes.log.mark();
+    h.wait(1);
+    RUN_OK(h, "expect popUp visible\n");
+    EXPECT_TRUE(h.fakes.log.contains("sound-stop"));
+    h.fakes.log.mark();
+    RUN_OK(h, "network up\nexpect popUp hidden\n");
+    EXPECT_FALSE(h.game().gameInterPause);
+    // the banner is loaded anew
+    const auto events = h.fakes.log.sinceMark();
+    const auto dispose = std::find(events.begin(), events.end(), "ad disposeBanner");
+    ASSERT_NE(dispose, events.end());
+    EXPECT_NE(std::find(dispose, events.end(), "ad loadBanner"), events.end());
+}
+
+TEST(Network, BackWithinTheSecondShowsNoPopUp) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, "network down\nwait 500\nnetwork up\nwait 2000\nexpect popUp hidden\n");
+    EXPECT_FALSE(h.fakes.log.contains("sound-stop"));
+    EXPECT_FALSE(h.game().gameInterPause);
+}
+
+TEST(Network, AChangeThatListsNoInterfacesChangesNothing) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, "network down\nnetwork none\nwait 1000\nexpect popUp visible\nnetwork none\n");
+    EXPECT_TRUE(h.game().gameInterPause);
+    EXPECT_FALSE(h.level().hasWifi);
+}
+
+// Where the platform gives no interface list at all, the network counts as present.
+TEST(Network, NoListAtAllCountsAsPresent) {
+    Harness h;
+    h.fakes.network.list = std::nullopt;
+    h.startRun();
+    h.wait(2000);
+    EXPECT_TRUE(h.level().hasWifi);
+    EXPECT_FALSE(h.game().gameInterPause);
+    RUN_OK(h, "expect popUp hidden\n");
+}
+
+TEST(Network, LostOnThePlayPageDoesNothing) {
+    Harness h;
+    h.enterLevel();
+    RUN_OK(h, "network down\nwait 2000\nexpect MainGameMc1 label PLAYPAGE\n");
+    EXPECT_FALSE(h.game().gameInterPause);
+}
+
+TEST(Network, ThePopUpsButtonClosesTheApplicationWithoutSaving) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, "network down\nwait 1000\ntap okBtn\nexpect event exit\nexpect store Zorvi1 empty\n");
+    EXPECT_TRUE(h.fakes.app.closed);
+}
+
+// The pending pop-up belongs to the room views: once the stage has left them, nothing of it
+// comes.
+TEST(Network, APendingPopUpIsDroppedWhenTheStageLeavesTheRoomViews) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, "network down\nwait 500\n");
+    h.level().REMOVE_LIST();
+    h.level().FINAL_PAGE_FUN();
+    h.fakes.log.mark();
+    h.wait(1500);
+    RUN_OK(h, "expect MainGameMc1 label FinalPage\n");
+    for (const auto& e : h.fakes.log.sinceMark()) EXPECT_NE(e, "sound-stop");
+}
