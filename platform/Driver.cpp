@@ -228,8 +228,8 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
             if (negate && (j >= w.size() || plain(w[j]) != "event")) throw BadLine("expect no event ...");
             if (j + 1 >= w.size()) throw BadLine("expect event sound|url|ad|exit ...");
             const std::string kind = plain(w[j + 1]);
-            if (kind != "sound" && kind != "url" && kind != "ad" && kind != "exit" && kind != "keepawake")
-                throw BadLine("unknown event kind \"" + kind + "\" (sound, url, ad, exit, keepawake)");
+            if (kind != "sound" && kind != "sound-stop" && kind != "url" && kind != "ad" && kind != "exit" && kind != "keepawake")
+                throw BadLine("unknown event kind \"" + kind + "\" (sound, sound-stop, url, ad, exit, keepawake)");
             std::string want = kind;
             if (j + 2 < w.size()) want += " " + join(w, j + 2);
             auto events = fakes_.log.sinceMark();

@@ -11,7 +11,7 @@
 //   key back|menu|search | background | foreground | network up|down|none
 //   expect T frame N | label NAME | visible | hidden | absent | text "S" | at X Y
 //   expect store NAME empty | expect store NAME key KEY VALUE   (VALUE as JSON)
-//   expect event sound|url|ad NAME... | expect event exit | expect no event ...
+//   expect event sound|url|ad NAME... | expect event sound-stop|exit|keepawake | expect no event ...
 //   expect locked | expect unlocked   (the input lock)
 //   screenshot FILE
 // The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line. One

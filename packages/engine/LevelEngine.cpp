@@ -157,7 +157,7 @@ void LevelEngine::STACK_FUN() {
     for (int n = 1; n <= 4; ++n)
         if (auto room = ROOM_CLIP(n)) GAME_LEVEL->setChildIndex(*room, 0);
     static const char* const layers[] = {"PAN_MC",   "IN_WIN_PAN", "CloseBtn", "RightBtn", "LeftBtn",
-                                         "UpBtn",    "DownBtn",    "HOME_BTN", "HINT_BTN", "Scoretxt",
+                                         "UpBtn",    "DownBtn",    "TopBar",   "HOME_BTN", "HINT_BTN", "Scoretxt",
                                          "TimeTxt",  "HomeMc",     "watch_vid", "popUp",   "called"};
     for (const char* name : layers)
         if (auto c = STAGE_CHILD(name)) GAME_LEVEL->raiseToTop(*c);
