@@ -4,6 +4,8 @@
 // next-level and home buttons. It keeps no progress.
 #include "Levels.h"
 
+#include "Level1.h"
+
 #include <memory>
 #include <string>
 
@@ -118,6 +120,7 @@ private:
 
 LevelFactory makeLevelFactory() {
     return [](MainClass& root, int level, const pf::ClipPtr& stageClip) -> std::shared_ptr<LevelObject> {
+        if (level == 1) return std::make_shared<Level1>(root, stageClip);
         return std::make_shared<StandInLevel>(root, level, stageClip);
     };
 }

@@ -1,0 +1,208 @@
+// Level 1: its starting tables and its four room views.
+#include "Level1.h"
+
+namespace {
+
+// Drop rules with one target each, as the rows are written.
+DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+
+DropRule room(int hit, int prop, const char* label, int frame) {
+    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
+}
+
+// Two pieces, both slots in one zoom at one label.
+DropRule pieces(int hit1, int hit2, int zoomNo, int finalHit) {
+    return PieceDrop{{0, hit1, hit2}, {"", "s", "s"}, {0, zoomNo, zoomNo}, {"", "a1", "a1"}, finalHit};
+}
+
+DropRule group(int hit, int zoomNo, int finalHit, std::vector<int> members) {
+    return GroupDrop{{0, hit}, {0, zoomNo}, {"", "a1"}, {0, finalHit}, std::move(members)};
+}
+
+DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
+
+RoomView roomView(int first, int last, std::vector<int> items) {
+    RoomView v;
+    v.first = first;
+    v.last = last;
+    v.items = std::move(items);
+    return v;
+}
+
+ZoomCond item(int n, int piece = 1) { return ZoomCond::take(n, piece); }
+ZoomCond flag(int f) { return ZoomCond::hit(f); }
+
+constexpr int kItems = 36;
+constexpr int kHitFlags = 76;
+constexpr int kZooms = 32;
+
+}  // namespace
+
+LevelData Level1::DATA() {
+    LevelData d;
+    d.variant = LevelVariant::forLevel(1);
+    d.GME_TOTAL = kItems;
+
+    // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. Room view a1 starts
+    // without any arrow; its Right arrow opens with zoom 6's swap puzzle.
+    d.GME_BTNARR = {{}, {}, {0, 0, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}};
+    d.GME_LBLARR = {{},
+                    {},
+                    {"", "a2", "0", "0", "0"},
+                    {"", "a3", "a1", "0", "0"},
+                    {"", "a4", "a2", "0", "0"},
+                    {"", "0", "a3", "0", "0"}};
+
+    // One pick-up flag per item; items 12, 13 and 15 come in two pieces.
+    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
+    d.OBJECTTAKE_ARR[0] = {};
+    for (int n : {12, 13, 15}) d.OBJECTTAKE_ARR[static_cast<std::size_t>(n)] = {0, 0, 0};
+
+    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
+    d.COMPLETE_ARR.assign(kZooms + 1, 0);  // every hotspot opens from the start
+
+    // Where each item is used. Items 5, 7, 20 and 31 are looked at in the window, never dragged.
+    auto& r = d.OBJECT_PROC_ARR;
+    r.assign(kItems + 1, NoDrop{});
+    r[1] = zoom(23, 19, "a1");
+    r[2] = zoom(5, 7, "a1");
+    r[3] = zoom(6, 7, "a3");
+    r[4] = window(31, 1, "a1");
+    r[6] = zoom(40, 6, "a1");
+    r[8] = window(66, 4, "a1");
+    r[9] = zoom(26, 30, "a3");
+    r[10] = zoom(73, 8, "a5");
+    r[11] = window(62, 3, "a1");
+    r[12] = pieces(55, 56, 31, 57);
+    r[13] = pieces(52, 53, 12, 54);
+    r[14] = zoom(33, 25, "a1");
+    r[15] = pieces(67, 68, 28, 69);
+    r[16] = group(59, 29, 60, {58, 59});
+    r[17] = group(48, 15, 51, {48, 49, 50});
+    r[18] = group(44, 13, 46, {44, 45});
+    r[19] = window(65, 3, "a7");
+    r[21] = zoom(72, 8, "a3");
+    r[22] = group(50, 15, 51, {48, 49, 50});
+    r[23] = group(49, 15, 51, {48, 49, 50});
+    r[24] = group(45, 13, 46, {44, 45});
+    r[25] = zoom(8, 9, "a1");
+    r[26] = zoom(3, 2, "a1");
+    r[27] = zoom(4, 3, "a1");
+    r[28] = zoom(29, 32, "a1");
+    r[29] = zoom(1, 1, "a1");
+    r[30] = zoom(9, 9, "a3");
+    r[32] = room(37, 33, "a1", 3);
+    r[33] = zoom(25, 30, "a1");
+    r[34] = zoom(71, 8, "a1");
+    r[35] = zoom(28, 26, "a1");
+    r[36] = group(58, 29, 60, {58, 59});
+
+    // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
+    // its pick-up is taken (entry 4 never: zoom 4's dial takes item 7 away).
+    d.GME_IN_WIN_ARR = {0, 20, 5, 31, 7};
+    d.GME_IN_WIN_OBJ_ARR = {{}, {{0}, {"35"}}, {{0}, {"34"}}, {{0}, {"29"}}, {{1}, {"0"}}};
+
+    // When each zoom counts as finished (its hotspot no longer opens).
+    d.ZOOM_COND_ARR = {
+        {},
+        {item(1)},                  // 1
+        {item(4)},                  // 2
+        {item(5)},                  // 3
+        {item(6)},                  // 4
+        {item(7), flag(41)},        // 5: its clue stays until zoom 6's swap puzzle is solved
+        {flag(43)},                 // 6
+        {item(8)},                  // 7
+        {flag(24)},                 // 8: until zoom 20's dial is solved
+        {item(10)},                 // 9
+        {item(9)},                  // 10
+        {item(32)},                 // 11
+        {item(12, 1), item(12, 2)}, // 12
+        {item(11)},                 // 13
+        {flag(32)},                 // 14: until zoom 25's order puzzle is solved
+        {item(14)},                 // 15
+        {item(15, 1), item(15, 2)}, // 16
+        {item(17)},                 // 17
+        {item(18)},                 // 18
+        {flag(15)},                 // 19: until zoom 11's dial is solved
+        {item(13, 1), item(13, 2)}, // 20
+        {item(20)},                 // 21
+        {item(16)},                 // 22
+        {item(19)},                 // 23
+        {flag(20)},                 // 24: until zoom 17's order puzzle is solved
+        {flag(36)},                 // 25: the exit has opened
+        {item(25)},                 // 26
+        {item(26)},                 // 27
+        {item(28)},                 // 28
+        {item(27)},                 // 29
+        {item(21)},                 // 30
+        {item(22), item(23)},       // 31
+        {item(24)},                 // 32
+    };
+
+    // Room views: hotspot range and the items lying in the room.
+    d.ROOMS = {{}, roomView(1, 10, {2, 3}), roomView(11, 16, {31}), roomView(17, 23, {30, 33}), roomView(24, 32, {})};
+    return d;
+}
+
+// ============================================================================ room views
+
+void Level1::ROOM_UNLOCK_FUN(int n) {
+    if (n != 1) return;
+    // Room view a1: the way on opens with zoom 6's swap puzzle, once.
+    if (HIT_ID_ARR[41] == 1 && HIT_ID_ARR[74] == 0) {
+        HIT_ID_ARR[74] = 1;
+        GME_BTNARR[2][1] = 1;
+        BTN_VISIBLE_FUN();
+    }
+}
+
+void Level1::ROOM_EXTRA_FUN(int n) {
+    if (n != 2) return;
+    // Room view a2: what zoom 14's tap set off shows in the room.
+    if (auto room = ROOM_CLIP(2)) room->child("fall")->gotoAndStop(HIT_ID_ARR[13] == 1 ? "a1" : "a2");
+}
+
+void Level1::ZOOM_SHOTS_FUN_1() {
+    a1.Z_1_FUN();
+    a1.Z_2_FUN();
+    a1.Z_3_FUN();
+    a1.Z_4_FUN();
+    a1.Z_5_FUN();
+    a1.Z_6_FUN();
+    a1.Z_7_FUN();
+    a1.Z_8_FUN();
+    a1.Z_9_FUN();
+    a1.Z_10_FUN();
+}
+
+void Level1::ZOOM_SHOTS_FUN_2() {
+    a2.Z_11_FUN();
+    a2.Z_12_FUN();
+    a2.Z_13_FUN();
+    a2.Z_14_FUN();
+    a2.Z_15_FUN();
+    a2.Z_16_FUN();
+    a2.Z_33_FUN();
+}
+
+void Level1::ZOOM_SHOTS_FUN_3() {
+    a3.Z_17_FUN();
+    a3.Z_18_FUN();
+    a3.Z_19_FUN();
+    a3.Z_20_FUN();
+    a3.Z_21_FUN();
+    a3.Z_22_FUN();
+    a3.Z_23_FUN();
+}
+
+void Level1::ZOOM_SHOTS_FUN_4() {
+    a4.Z_24_FUN();
+    a4.Z_25_FUN();
+    a4.Z_26_FUN();
+    a4.Z_27_FUN();
+    a4.Z_28_FUN();
+    a4.Z_29_FUN();
+    a4.Z_30_FUN();
+    a4.Z_31_FUN();
+    a4.Z_32_FUN();
+}

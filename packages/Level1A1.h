@@ -1,0 +1,216 @@
+// packages/Level1A1.h
+#pragma once
+// Level 1, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m10.
+//
+//  m1   a control box: takes the badge (item 29), then three buttons pressed 1, 2, 3;
+//       gives the lens, item 1
+//  m2   a drawer wound shut: takes the crank (item 26); gives the spring, item 4
+//  m3   a chest: takes the coin (item 27); gives the box, item 5
+//  m4   a cabinet whose panel opens in a close-up (clickmc) with ten switches, set to the
+//       pattern that the book shows under the lamp (clue flag 66); gives the handle, item 6
+//  m5   a painting of the colour ring that m6 must show (clue flag 12); gives the book,
+//       item 7
+//  m6   the ring door: takes the handle (item 6), then six tiles on a ring whose pictures
+//       are swapped between neighbours until they match the painting; then the zoom closes
+//       by itself and the way to room view a2 opens
+//  m7   a safe with two locks: takes the pliers (item 2), then the wire (item 3); gives the
+//       lamp, item 8
+//  m8   a machine with three sockets: takes the disk (item 34), the battery (item 21) and
+//       the crystal (item 10), then shows the code of the safe dial of m20 (clue flag 73)
+//  m9   a clock case: takes the bulb (item 25) and the oil (item 30), then two taps; gives
+//       the crystal, item 10
+//  m10  a cupboard opened with a tap; gives the fuse, item 9
+//
+// Every handler reaches its hotspot through L.Z_CLIP[N] and its scene as the hotspot's own
+// child m<N>_1 (the tiles m1 .. m6 of m6_1 are looked up in the scene, never in Clip1), and
+// binds, arms and waits only through the level (BIND_LABEL, ARM, AFTER and level-owned
+// tweens), so that nothing of a dropped level acts.
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Clip.h"
+
+class Level1;
+
+class Level1A1 {
+public:
+    explicit Level1A1(Level1& level) : L(level) {}
+    Level1A1(const Level1A1&) = delete;
+    Level1A1& operator=(const Level1A1&) = delete;
+
+    Level1& L;  // the level: its tables, engine calls and clip references
+
+    // ---- binders, called by ZOOM_SHOTS_FUN_1 in this order
+    void Z_1_FUN();
+    void Z_2_FUN();
+    void Z_3_FUN();
+    void Z_4_FUN();
+    void Z_5_FUN();
+    void Z_6_FUN();
+    void Z_7_FUN();
+    void Z_8_FUN();
+    void Z_9_FUN();
+    void Z_10_FUN();
+
+    // ---- zoom 1: the knob, then the three buttons
+    void Z_1_CLIP_FUN_1();
+    void Z_1_CLIP_FUN_2();
+    void Z_1_CLIP_FUN_3();
+    void Z_1_CLIP_SUB_FUN_1();
+    void Z_1_CLIP_SUB_FUN_2();
+    void Z_1_CLIP_SUB_FUN_3();
+    void Z_1_CLIP_SUB_FUN_4();
+    void Z_1_CLIP_SUB_FUN_5();
+    void Z1_ORDER_CLICK(const pf::MouseEvent& e);
+    // The button expected at the first, second and third press (slot 0 unused).
+    static constexpr std::array<int, 4> Z1_ORDER_ARR{0, 1, 2, 3};
+    static constexpr int Z1_BUTTONS = 3;
+    int Z1_CLICK_COUNT = 0;  // presses of the current attempt
+    int Z1_ORDER_COUNT = 0;  // of them, presses that matched Z1_ORDER_ARR at their place
+
+    // ---- zoom 2: the drawer
+    void Z_2_CLIP_FUN_1();
+    void Z_2_CLIP_FUN_2();
+    void Z_2_CLIP_FUN_3();
+    void Z_2_CLIP_SUB_FUN_1();
+    void Z_2_CLIP_SUB_FUN_2();
+    void Z_2_CLIP_SUB_FUN_3();
+
+    // ---- zoom 3: the chest
+    void Z_3_CLIP_FUN_1();
+    void Z_3_CLIP_FUN_2();
+    void Z_3_CLIP_FUN_3();
+    void Z_3_CLIP_SUB_FUN_1();
+    void Z_3_CLIP_SUB_FUN_2();
+    void Z_3_CLIP_SUB_FUN_3();
+
+    // ---- zoom 4: the cabinet and its ten switches
+    void Z_4_CLIP_FUN_1();
+    void Z_4_CLIP_FUN_2();
+    void Z_4_CLIP_FUN_3();
+    void Z_4_CLIP_SUB_FUN_1();
+    void Z_4_CLIP_SUB_FUN_2();
+    void Z_4_CLIP_SUB_FUN_3();
+    void Z_4_CLIP_SUB_FUN_4();
+    void Z_4_CLIP_CLICK(const pf::MouseEvent& e);
+    void CLICK_FUNCTION04(const pf::MouseEvent& e);  // a tap on a switch c1 .. c10
+    void Final_Function04();                         // the switches' check
+    static constexpr int Z4_SWITCHES = 10;
+
+    // ---- zoom 5: the painting
+    void Z_5_CLIP_FUN_1();
+    void Z_5_CLIP_FUN_2();
+    void Z_5_CLIP_FUN_3();
+    void Z_5_CLIP_SUB_FUN_1();
+
+    // ---- zoom 6: the handle, then the ring of six tiles
+    void Z_6_CLIP_FUN_1();
+    void Z_6_CLIP_FUN_2();
+    void Z_6_CLIP_FUN_3();
+    void Z_6_CLIP_FUN_4();
+    void Z_6_CLIP_SUB_FUN_1();
+    void Z_6_CLIP_SUB_FUN_2();
+    void Z_6_CLIP_SUB_FUN_3();
+    void Z_6_CLIP_SUB_FUN_4();
+    void Z_6_CLIP_SUB_FUN_5();
+    void Z_6_CLIP_MoveFun1();                      // deals the tiles
+    void Z_6_CLIP_fun1(const pf::MouseEvent& e);   // a tap on a tile m1 .. m6
+    void Z_6_CLIP_endFun();                        // the end of one tile's slide
+    void Z_6_CLIP_checkFun();
+    void nex();                                    // the zoom closes itself once solved
+    static constexpr int Z6_TILES = 6;
+    // The picture each tile shows when dealt, its two neighbours on the ring, and the
+    // picture it must show for the ring to be solved (slot 0 unused).
+    static constexpr std::array<int, 7> Z_6_CLIP_frmArr{0, 1, 2, 3, 4, 5, 6};
+    static constexpr std::array<std::pair<int, int>, 7> Z_6_CLIP_nextArr{
+        {{0, 0}, {2, 6}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}}};
+    static constexpr std::array<int, 7> Z6_FIN_ARR{0, 5, 6, 1, 2, 4, 3};
+    static constexpr double Z6_SLIDE_SECONDS = 0.4;
+    // The swap under way (never saved; dealt afresh each time the ring is shown).
+    pf::ClipPtr Z_6_CLIP_temp;        // the tile selected first
+    pf::ClipPtr Z_6_CLIP_clip;        // the tile just tapped
+    pf::ClipPtr Z_6_CLIP_secondclip;  // the neighbour it swaps with
+    int Z_6_CLIP_correctCount = 0;    // slides of the current swap that have ended
+    int Z_6_CLIP_GlowCount = 0;       // 1 after the first tap of a pair, 2 after the second
+    // The pictures of the two tiles when their swap began.
+    int Z_6_CLIP_tempFm = 0;
+    int Z_6_CLIP_secondFm = 0;
+
+    // ---- zoom 7: the safe with two locks
+    void Z_7_CLIP_FUN_1();
+    void Z_7_CLIP_FUN_2();
+    void Z_7_CLIP_FUN_3();
+    void Z_7_CLIP_SUB_FUN_1();
+    void Z_7_CLIP_SUB_FUN_2();
+    void Z_7_CLIP_SUB_FUN_3();
+    void Z_7_CLIP_SUB_FUN_4();
+    void Z_7_CLIP_SUB_FUN_5();
+
+    // ---- zoom 8: the machine with three sockets
+    void Z_8_CLIP_FUN_1();
+    void Z_8_CLIP_FUN_2();
+    void Z_8_CLIP_FUN_3();
+    void Z_8_CLIP_SUB_FUN_1();
+    void Z_8_CLIP_SUB_FUN_2();
+    void Z_8_CLIP_SUB_FUN_3();
+    void Z_8_CLIP_SUB_FUN_4();
+    void Z_8_CLIP_SUB_FUN_5();
+    void Z_8_CLIP_SUB_FUN_6();
+    void Z_8_CLIP_SUB_FUN_7();
+
+    // ---- zoom 9: the clock case
+    void Z_9_CLIP_FUN_1();
+    void Z_9_CLIP_FUN_2();
+    void Z_9_CLIP_FUN_3();
+    void Z_9_CLIP_SUB_FUN_1();
+    void Z_9_CLIP_SUB_FUN_2();
+    void Z_9_CLIP_SUB_FUN_3();
+    void Z_9_CLIP_SUB_FUN_4();
+    void Z_9_CLIP_SUB_FUN_5();
+    void Z_9_CLIP_SUB_FUN_6();
+    void Z_9_CLIP_SUB_FUN_7();
+    void Z_9_CLIP_SUB_FUN_8();
+    void Z_9_CLIP_SUB_FUN_9();
+    void Z_9_CLIP_CLICK1(const pf::MouseEvent& e);
+    void Z_9_CLIP_CLICK2(const pf::MouseEvent& e);
+
+    // ---- zoom 10: the cupboard
+    void Z_10_CLIP_FUN_1();
+    void Z_10_CLIP_FUN_2();
+    void Z_10_CLIP_FUN_3();
+    void Z_10_CLIP_SUB_FUN_1();
+    void Z_10_CLIP_SUB_FUN_2();
+    void Z_10_CLIP_SUB_FUN_3();
+    void Z_10_CLIP_CLICK(const pf::MouseEvent& e);
+
+private:
+    using Handler = void (Level1A1::*)();
+    struct LabelHandler {
+        const char* label;
+        Handler fn;
+    };
+    // Keeps m<n> of Clip1 in L.Z_CLIP[n] and binds its labels. "a1" is bound last, so that
+    // its handler, which runs at once when the hotspot stands there, finds the closed looks
+    // it moves to bound already.
+    void bindHotspot(int n, std::initializer_list<LabelHandler> labels);
+    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
+    // "a<k>" to handlers[0] .. handlers[k-1] (a null entry binds nothing), "a1" last.
+    void openScene(int n, std::initializer_list<Handler> handlers);
+    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
+    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
+    pf::ClipPtr sceneChild(int n, const std::string& name) const;
+    int hit(int flag) const;
+    void setHit(int flag);
+    bool taken(int item) const;
+    // Moves the clip to a label and stops it there (its handler runs, unless it stands there).
+    static void goTo(const pf::ClipPtr& clip, const char* label);
+    // The closed look's copy obj<item>_0 of an offered item disappears once it is taken.
+    void hideTakenCopy(int n, int item);
+    void offer(int n, int item);
+    void z6ClearSelection();
+    void z6SlideTo(const pf::ClipPtr& tile, double x, double y);
+};
