@@ -103,24 +103,47 @@ int runScript(const Options& o) {
     // Saves go to real files, but never into the player's own folder.
     const bool ownDir = o.dataDir.empty();
     const std::filesystem::path dir = ownDir ? freshDataDir() : std::filesystem::path(o.dataDir);
-    pf::FileStoreService stores(dir);
-    pf::Services services = fakes.services();
-    services.stores = &stores;
-    pf::Stage stage(art, &services);
-    std::unique_ptr<MainClass> game;
-    if (o.art.empty() || o.artOverGame) game = std::make_unique<MainClass>(stage, services, loadTheSettings(), makeLevelFactory());
-    else stage.createRoot();
-    pf::ScriptDriver driver(stage, fakes);
+    const bool withGame = o.art.empty() || o.artOverGame;
+    const GameSettings settings = withGame ? loadTheSettings() : GameSettings{};
+
+    // One run of the application: its stores read afresh from the folder, its stage, its game.
+    struct Session {
+        pf::FileStoreService stores;
+        pf::Services services;
+        pf::Stage stage;
+        std::unique_ptr<MainClass> game;
+        Session(const std::filesystem::path& d, pf::Services s, std::shared_ptr<const pf::Art> a)
+            : stores(d), services(with(s, &stores)), stage(std::move(a), &services) {}
+        static pf::Services with(pf::Services s, pf::StoreService* st) {
+            s.stores = st;
+            return s;
+        }
+    };
+    auto boot = [&] {
+        auto s = std::make_unique<Session>(dir, fakes.services(), art);
+        if (withGame) s->game = std::make_unique<MainClass>(s->stage, s->services, settings, makeLevelFactory());
+        else s->stage.createRoot();
+        return s;
+    };
+    auto session = boot();
+    pf::ScriptDriver driver(session->stage, fakes);
     driver.stopped = [&] { return fakes.app.closed; };
+    driver.restart = [&]() -> std::string {
+        session.reset();
+        fakes.app.closed = false;
+        session = boot();
+        driver.setStage(session->stage);
+        return "";
+    };
     // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it).
     driver.screenshot = [&](const std::string& file) {
         std::filesystem::path p(file);
         const char* out = std::getenv("ESCAPE_OUTPUT_DIR");
         if (p.is_relative() && out && *out) p = std::filesystem::path(out) / p;
-        return pf::writeScreenshot(stage, p.string());
+        return pf::writeScreenshot(session->stage, p.string());
     };
     int code = driver.runFile(o.script, std::cout);
-    game.reset();
+    session.reset();
     if (ownDir) {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
@@ -89,7 +90,7 @@ struct Outcome {
 
 }  // namespace
 
-ScriptDriver::ScriptDriver(Stage& stage, FakeServices& fakes) : stage_(stage), fakes_(fakes) {}
+ScriptDriver::ScriptDriver(Stage& stage, FakeServices& fakes) : stage_(&stage), fakes_(fakes) {}
 
 ClipPtr ScriptDriver::resolve(const std::string& target, std::string& why) const {
     std::vector<std::string> want;
@@ -104,7 +105,7 @@ ClipPtr ScriptDriver::resolve(const std::string& target, std::string& why) const
     }
     std::vector<ClipPtr> matches;
     std::vector<std::string> sameName;
-    for (const auto& c : stage_.displayList()) {
+    for (const auto& c : stage_->displayList()) {
         const Clip* at = c.get();
         bool ok = true;
         for (auto it = want.rbegin(); it != want.rend(); ++it) {
@@ -123,9 +124,9 @@ ClipPtr ScriptDriver::resolve(const std::string& target, std::string& why) const
         if (!sameName.empty()) {
             why += "; clips named \"" + want.back() + "\":";
             for (std::size_t i = 0; i < sameName.size() && i < 12; ++i) why += " " + sameName[i];
-        } else if (stage_.root()) {
+        } else if (stage_->root()) {
             why += "; the root holds:";
-            for (const auto& ch : stage_.root()->children()) why += " " + ch->name();
+            for (const auto& ch : stage_->root()->children()) why += " " + ch->name();
         }
     } else {
         why = "\"" + target + "\" matches " + std::to_string(matches.size()) + " clips:";
@@ -171,9 +172,60 @@ int ScriptDriver::runFile(const std::string& path, std::ostream& out) {
     return runText(path, ss.str(), out);
 }
 
-int ScriptDriver::runText(const std::string& name, const std::string& text, std::ostream& out) {
+namespace {
+
+struct ScriptLine {
+    std::string file;
+    int line;
+    std::string text;
+};
+
+// The script's lines with every "include FILE" replaced by that file's lines (a path relative
+// to the including file's folder), each line keeping its file and number.
+void expand(const std::string& name, const std::string& text, int depth, std::vector<ScriptLine>& out) {
     std::istringstream in(text);
     std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        std::vector<std::string> w;
+        try {
+            w = split(line);
+        } catch (const BadLine&) {
+            out.push_back({name, n, line});  // reported when it is played
+            continue;
+        }
+        if (w.empty() || plain(w[0]) != "include") {
+            out.push_back({name, n, line});
+            continue;
+        }
+        auto bad = [&](const std::string& why) {
+            throw BadLine(name + ":" + std::to_string(n) + ": " + line + ": bad line: " + why);
+        };
+        if (w.size() != 2) bad("include FILE");
+        if (depth >= 8) bad("includes nested too deep");
+        std::filesystem::path p(plain(w[1]));
+        if (p.is_relative()) p = std::filesystem::path(name).parent_path() / p;
+        std::ifstream f(p);
+        if (!f) bad(p.string() + " cannot be read");
+        std::ostringstream ss;
+        ss << f.rdbuf();
+        expand(p.string(), ss.str(), depth + 1, out);
+    }
+}
+
+}  // namespace
+
+int ScriptDriver::runText(const std::string& name, const std::string& text, std::ostream& out) {
+    std::vector<ScriptLine> lines;
+    try {
+        expand(name, text, 0, lines);
+    } catch (const BadLine& e) {
+        out << e.what() << "\n" << passed_ << " passed, " << failed_ << " failed\n";
+        return 2;
+    }
+    std::string line;
+    std::string file = name;
     int lineNo = 0;
     int result = 0;
 
@@ -185,7 +237,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         if (i >= w.size()) throw BadLine("a target is missing");
         ClipPtr c = resolve(plain(w[i]), why);
         if (!c) return false;
-        return visibleCentre(*c, stage_, p, why);
+        return visibleCentre(*c, *stage_, p, why);
     };
 
     // Evaluates an expectation (the words after "expect"), or throws BadLine.
@@ -194,14 +246,14 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         const std::string head = plain(w[i]);
         if (head == "locked" || head == "unlocked") {
             bool want = head == "locked";
-            return {stage_.inputLocked() == want, stage_.inputLocked() ? "locked" : "unlocked"};
+            return {stage_->inputLocked() == want, stage_->inputLocked() ? "locked" : "unlocked"};
         }
         if (head == "store") {
             if (i + 2 >= w.size()) throw BadLine("expect store NAME empty | key KEY VALUE");
             const std::string storeName = plain(w[i + 1]);
             if (!isPlainStoreName(storeName)) throw BadLine("bad store name \"" + storeName + "\"");
-            auto store = stage_.services() && stage_.services()->stores
-                             ? stage_.services()->stores->open(storeName)
+            auto store = stage_->services() && stage_->services()->stores
+                             ? stage_->services()->stores->open(storeName)
                              : fakes_.stores.open(storeName);
             const std::string what = plain(w[i + 2]);
             if (what == "empty") {
@@ -273,20 +325,23 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
     };
 
     auto failAction = [&](const std::string& msg) {
-        out << name << ":" << lineNo << ": " << line << ": " << msg << "\n";
+        out << file << ":" << lineNo << ": " << line << ": " << msg << "\n";
         ++failed_;
         result = 1;
     };
 
     try {
-        while (std::getline(in, line)) {
-            ++lineNo;
-            if (stopped && stopped()) break;
+        for (const ScriptLine& sl : lines) {
+            line = sl.text;
+            lineNo = sl.line;
+            file = sl.file;
             std::vector<std::string> w;
             try {
                 w = split(line);
                 if (w.empty()) continue;
                 const std::string cmd = plain(w[0]);
+                // Once the game has closed, only expectations and a restart go on.
+                if (stopped && stopped() && cmd != "expect" && cmd != "restart") break;
                 if (cmd == "wait") {
                     if (w.size() >= 2 && plain(w[1]) == "until") {
                         if (w.size() < 3) throw BadLine("wait until what?");
@@ -294,15 +349,15 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                         double waited = 0;
                         Outcome o = evaluate(w, 2);
                         while (!o.ok && waited < 60000) {
-                            stage_.advance(stage_.frameMs());
-                            waited += stage_.frameMs();
+                            stage_->advance(stage_->frameMs());
+                            waited += stage_->frameMs();
                             if (stopped && stopped()) break;
                             o = evaluate(w, 2);
                         }
                         if (o.ok) {
                             ++passed_;
                         } else {
-                            out << name << ":" << lineNo << ": " << line << ": still not so after 60 s; found "
+                            out << file << ":" << lineNo << ": " << line << ": still not so after 60 s; found "
                                 << o.found << "\n";
                             ++failed_;
                             result = 1;
@@ -312,7 +367,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     if (w.size() != 2) throw BadLine("wait MS");
                     double ms = number(w[1], "the time");
                     if (ms < 0) throw BadLine("the time must not be negative");
-                    stage_.advance(ms);
+                    stage_->advance(ms);
                 } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "move") {
                     if (w.size() != 2 && w.size() != 3) throw BadLine(cmd + " T | " + cmd + " X Y");
                     Point p;
@@ -321,9 +376,9 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                         failAction(why);
                         break;
                     }
-                    stage_.pointerMove(p.x, p.y);
-                    if (cmd == "tap" || cmd == "press") stage_.pointerDown(p.x, p.y);
-                    if (cmd == "tap" || cmd == "release") stage_.pointerUp(p.x, p.y);
+                    stage_->pointerMove(p.x, p.y);
+                    if (cmd == "tap" || cmd == "press") stage_->pointerDown(p.x, p.y);
+                    if (cmd == "tap" || cmd == "release") stage_->pointerUp(p.x, p.y);
                 } else if (cmd == "drag") {
                     Point a, b;
                     std::string why;
@@ -335,15 +390,15 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                         failAction(why);
                         break;
                     }
-                    stage_.pointerMove(a.x, a.y);
-                    stage_.pointerDown(a.x, a.y);
+                    stage_->pointerMove(a.x, a.y);
+                    stage_->pointerDown(a.x, a.y);
                     const int steps = 12;
                     for (int s = 1; s <= steps; ++s) {
-                        stage_.pointerMove(a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
-                        stage_.advance(stage_.frameMs());
+                        stage_->pointerMove(a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
+                        stage_->advance(stage_->frameMs());
                     }
-                    for (int s = 0; s < 8; ++s) stage_.advance(stage_.frameMs());
-                    stage_.pointerUp(b.x, b.y);
+                    for (int s = 0; s < 8; ++s) stage_->advance(stage_->frameMs());
+                    stage_->pointerUp(b.x, b.y);
                 } else if (cmd == "key") {
                     if (w.size() != 2) throw BadLine("key back|menu|search");
                     const std::string k = plain(w[1]);
@@ -367,9 +422,20 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     if (o.ok) {
                         ++passed_;
                     } else {
-                        out << name << ":" << lineNo << ": " << line << ": found " << o.found << "\n";
+                        out << file << ":" << lineNo << ": " << line << ": found " << o.found << "\n";
                         ++failed_;
                         result = 1;
+                    }
+                } else if (cmd == "restart") {
+                    if (w.size() != 1) throw BadLine("restart takes nothing more");
+                    if (!restart) {
+                        failAction("this build cannot restart the game");
+                        break;
+                    }
+                    std::string err = restart();
+                    if (!err.empty()) {
+                        failAction(err);
+                        break;
                     }
                 } else if (cmd == "screenshot") {
                     if (w.size() != 2) throw BadLine("screenshot FILE");
@@ -386,13 +452,13 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     throw BadLine("unknown command \"" + cmd + "\"");
                 }
             } catch (const BadLine& e) {
-                out << name << ":" << lineNo << ": " << line << ": bad line: " << e.what() << "\n";
+                out << file << ":" << lineNo << ": " << line << ": bad line: " << e.what() << "\n";
                 out << passed_ << " passed, " << failed_ << " failed\n";
                 return 2;
             }
         }
     } catch (const std::exception& e) {
-        out << name << ":" << lineNo << ": " << line << ": the game failed: " << e.what() << "\n";
+        out << file << ":" << lineNo << ": " << line << ": the game failed: " << e.what() << "\n";
         ++failed_;
         result = 1;
     }

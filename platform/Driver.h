@@ -14,6 +14,10 @@
 //   expect event sound|url|ad NAME... | expect event sound-stop|exit|keepawake | expect no event ...
 //   expect locked | expect unlocked   (the input lock)
 //   screenshot FILE
+//   restart     (the application is closed and started again; what it saved is kept)
+//   include FILE  (plays another script's lines here; FILE relative to this script's folder)
+// Once the game has closed, only expectations and a restart are played; any other command
+// ends the script there.
 // The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line. One
 // line per failed expectation, then "N passed, N failed".
 
@@ -35,6 +39,10 @@ public:
     std::function<std::string(const std::string& file)> screenshot;
     // Called before each command (the app checks whether the game asked to close).
     std::function<bool()> stopped;
+    // Closes the game and starts it again on a new stage, keeping the saves; set by the
+    // front-end. Returns an error text or "". The new stage is given with setStage.
+    std::function<std::string()> restart;
+    void setStage(Stage& stage) { stage_ = &stage; }
 
     int runFile(const std::string& path, std::ostream& out);
     int runText(const std::string& name, const std::string& text, std::ostream& out);
@@ -48,7 +56,7 @@ public:
     ClipPtr resolve(const std::string& target, std::string& why) const;
 
 private:
-    Stage& stage_;
+    Stage* stage_;
     FakeServices& fakes_;
     int passed_ = 0, failed_ = 0;
 };

@@ -1,7 +1,11 @@
 // The script driver on the fixture art.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "Driver.h"
 #include "Fixture.h"
@@ -141,4 +145,45 @@ expect no event exit
     EXPECT_EQ(changes, 2);
     ASSERT_TRUE(w.fakes.network.list);
     EXPECT_FALSE(w.fakes.network.list->at(0).active);
+}
+
+TEST(ScriptDriver, IncludePlaysAnotherScriptAndNamesItsLines) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("driver-include-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "parts");
+    std::ofstream(dir / "parts" / "tap.script") << "tap panel/btn\nexpect txt text \"9\"\n";
+    std::ofstream(dir / "main.script") << "include parts/tap.script\nexpect txt text \"1\"\n";
+    std::ofstream(dir / "loop.script") << "include loop.script\n";
+    DriverWorld w;
+    std::ostringstream out;
+    int code = w.driver.runFile((dir / "main.script").string(), out);
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.str().find("tap.script:2: expect txt text \"9\": found text \"1\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos) << out.str();
+
+    DriverWorld loop;
+    std::ostringstream loopOut;
+    EXPECT_EQ(loop.driver.runFile((dir / "loop.script").string(), loopOut), 2);
+    EXPECT_NE(loopOut.str().find("nested too deep"), std::string::npos) << loopOut.str();
+    fs::remove_all(dir);
+}
+
+TEST(ScriptDriver, AfterTheGameClosesOnlyExpectationsAndARestartGoOn) {
+    DriverWorld w;
+    int restarts = 0;
+    w.driver.stopped = [&] { return w.fakes.app.closed; };
+    w.driver.restart = [&]() -> std::string {
+        ++restarts;
+        w.fakes.app.closed = false;
+        return "";
+    };
+    w.fakes.app.keyDown.connect(&restarts, [&](pf::KeyEvent& e) {
+        e.preventDefault();
+        w.fakes.app.close();
+    });
+    Outcome r = w.run("key back\nexpect event exit\nrestart\ntap panel/btn\nexpect txt text \"1\"\nkey back\ntap panel/btn\nexpect txt text \"9\"\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(w.taps, 1);  // the tap after the second close was not played
+    EXPECT_NE(r.out.find("2 passed, 0 failed"), std::string::npos) << r.out;
 }
