@@ -40,7 +40,14 @@ public:
         return true;
     }
     void clear() override { data_ = Value::object(); }
+    void setAside(const std::string& why) override {
+        aside.push_back(data_);
+        reasons.push_back(why);
+        data_ = Value::object();
+    }
     int flushes = 0;
+    std::vector<Value> aside;
+    std::vector<std::string> reasons;
 
 private:
     Value data_ = Value::object();
@@ -59,6 +66,12 @@ int MemoryStoreService::flushes(const std::string& name) const {
     auto it = stores_.find(name);
     if (it == stores_.end()) return 0;
     return static_cast<MemoryStore&>(*it->second).flushes;
+}
+
+std::vector<Value> MemoryStoreService::setAside(const std::string& name) const {
+    auto it = stores_.find(name);
+    if (it == stores_.end()) return {};
+    return static_cast<MemoryStore&>(*it->second).aside;
 }
 
 void FakeBannerAds::placeBanner(double x, double y) {

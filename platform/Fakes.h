@@ -51,6 +51,8 @@ public:
     std::shared_ptr<KeyValueStore> open(const std::string& name) override;
     // How many flushes each store has had.
     int flushes(const std::string& name) const;
+    // What each store has had set aside, oldest first.
+    std::vector<Value> setAside(const std::string& name) const;
 
 private:
     std::map<std::string, std::shared_ptr<KeyValueStore>> stores_;

@@ -53,6 +53,10 @@ public:
     virtual bool flush() = 0;
     // Removes every key at once, on disk too, without a flush.
     virtual void clear() = 0;
+    // The content does not hold what its reader expects (a key missing, a wrong type): it is
+    // kept aside, never deleted (a file store moves its file to NAME.json.corrupt-<time>), the
+    // reason is said on stderr, and the store goes on empty.
+    virtual void setAside(const std::string& why) = 0;
 };
 
 class StoreService {

@@ -350,9 +350,10 @@ void LevelEngine::CLIP_PLAY_FUN() {
     } else {
         if (load) load->gotoAndStop(1);
         DISARM(load, "LOADBTN_Fun");
-        // A store that does not load is left as it is (nothing is thrown away here); the
-        // level starts as from an empty store and the next save or start replaces it.
+        // A store that does not load is kept aside (never thrown away) and the level starts
+        // as from an empty store.
         if (storeEmpty()) GAME_SO->clear();
+        else GAME_SO->setAside("does not hold a saved game of " + where());
         GAME_RESET_FUN();
     }
     ARM(STAGE_CHILD("Play_level"), "Play_level_Fun", [this](const MouseEvent& e) { Play_level_Fun(e); });

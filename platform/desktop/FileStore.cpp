@@ -129,6 +129,19 @@ void FileStore::load() {
         }
     }
 
+    moveAside(why);
+}
+
+void FileStore::setAside(const std::string& why) {
+    data_ = Value::object();
+    size_.reset();
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return;  // nothing on disk to keep
+    moveAside(why);
+}
+
+void FileStore::moveAside(const std::string& why) {
+    std::error_code ec;
     std::cerr << "escape: save store \"" << name_ << "\": " << file_.string() << " " << why << "\n";
     std::string base = file_.string() + ".corrupt-" + timestamp();
     fs::path aside = base;

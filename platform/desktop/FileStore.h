@@ -32,6 +32,7 @@ public:
     std::vector<std::string> keys() const override;
     bool flush() override;
     void clear() override;
+    void setAside(const std::string& why) override;
 
     const std::filesystem::path& file() const { return file_; }
     // The content exactly as a flush writes it ("" while it holds no key).
@@ -39,6 +40,7 @@ public:
 
 private:
     void load();
+    void moveAside(const std::string& why);
 
     std::string name_;
     std::filesystem::path dir_;

@@ -178,6 +178,28 @@ TEST(FileStore, ABrokenFileIsReportedAndMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+TEST(FileStore, ContentItsReaderRefusesIsSetAsideWhole) {
+    TempDir dir;
+    const auto file = dir.path / "Zorvi1.json";
+    writeFile(file, R"({"Score":"lots"})");  // JSON, but not what the level saves
+    FileStoreService service(dir.path);
+    auto s = service.open("Zorvi1");
+    ASSERT_EQ(s->get("Score"), Value("lots"));
+    ::testing::internal::CaptureStderr();
+    s->setAside("does not hold a saved game");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("does not hold a saved game"), std::string::npos) << err;
+    EXPECT_EQ(s->size(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    auto aside = corruptFiles(dir.path);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(dir.path / aside[0]), R"({"Score":"lots"})");
+    // A store with nothing on disk has nothing to keep.
+    auto other = service.open("zorvik2");
+    other->setAside("empty");
+    EXPECT_EQ(corruptFiles(dir.path).size(), 1u);
+}
+
 TEST(FileStore, AFileThatCannotBeReadIsMovedAsideToo) {
     TempDir dir;
     std::filesystem::create_directory(dir.path / "zorvik4.json");  // a folder where the file should be

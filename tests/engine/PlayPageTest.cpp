@@ -166,9 +166,9 @@ expect Clip1/obj1_0 visible
     EXPECT_TRUE(h.level().GME_ARRAY.empty());
 }
 
-// A store whose content does not load starts the level as from an empty store and keeps the
-// bad content until the next save or start replaces it.
-TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndKeepsTheContent) {
+// A store whose content does not load starts the level as from an empty store; the bad
+// content is set aside, never thrown away.
+TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndSetsTheContentAside) {
     struct Case {
         const char* what;
         std::function<void(pf::KeyValueStore&)> spoil;
@@ -199,13 +199,20 @@ TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndKeepsTheContent) {
         h.startRun();
         RUN_OK(h, "tap Clip1/obj1_0\nwait 600\ntap HOME_BTN\ntap hmeYesBtn\n");
         c.spoil(h.store());
-        const auto before = h.store().keys();
+        const Value before = [&] {
+            Value v = Value::object();
+            for (const auto& k : h.store().keys()) v[k] = *h.store().get(k);
+            return v;
+        }();
         testing::internal::CaptureStderr();
         h.enterLevel();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("level store \"Zorvi1\""), std::string::npos) << err;
         EXPECT_EQ(h.clip("LOADBTN")->currentFrame(), 1);
-        EXPECT_EQ(h.store().keys(), before);  // kept
+        EXPECT_EQ(h.store().size(), 0u);
+        const auto aside = h.fakes.stores.setAside("Zorvi1");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside[0], before);  // kept whole
         EXPECT_TRUE(h.level().GME_ARRAY.empty());
         EXPECT_EQ(h.level().OBJECTTAKE_ARR[1][1], 0);
         h.tap("Play_level");
