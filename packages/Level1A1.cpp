@@ -102,7 +102,7 @@ void Level1A1::Z_1_CLIP_FUN_1() {
     if (hit(2))
         goTo(hotspot(1), "a3");
     else if (hit(1))
-        goTo(hotspot(1), "a4");  // the knob in place, the buttons still to press
+        goTo(hotspot(1), "a4");  // the badge in place, the buttons still to press
     else
         goTo(hotspot(1), "a1");
 }
@@ -122,7 +122,7 @@ void Level1A1::Z_1_CLIP_SUB_FUN_1() {
         goTo(scene(1), "a3");
         return;
     }
-    goTo(scene(1), "a1");  // waits for the knob, item 29 (flag 1)
+    goTo(scene(1), "a1");  // waits for the badge, item 29 (flag 1)
 }
 
 void Level1A1::Z_1_CLIP_SUB_FUN_2() { L.DisabledFunc(); }

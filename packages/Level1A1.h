@@ -4,8 +4,8 @@
 //
 //  m1   a control box: takes the badge (item 29), then three buttons pressed 1, 2, 3;
 //       gives the lens, item 1
-//  m2   a drawer wound shut: takes the crank (item 26); gives the spring, item 4
-//  m3   a chest: takes the coin (item 27); gives the box, item 5
+//  m2   a drawer wound shut: takes the crank (item 26); gives the pin, item 4
+//  m3   a chest: takes the coin (item 27); gives the crate, item 5
 //  m4   a cabinet whose panel opens in a close-up (clickmc) with ten switches, set to the
 //       pattern that the book shows under the lamp (clue flag 66); gives the handle, item 6
 //  m5   a painting of the colour ring that m6 must show (clue flag 12); gives the book,
@@ -56,7 +56,7 @@ public:
     void Z_9_FUN();
     void Z_10_FUN();
 
-    // ---- zoom 1: the knob, then the three buttons
+    // ---- zoom 1: the badge, then the three buttons
     void Z_1_CLIP_FUN_1();
     void Z_1_CLIP_FUN_2();
     void Z_1_CLIP_FUN_3();

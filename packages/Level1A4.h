@@ -9,7 +9,7 @@
 //  m27  a wall cabinet opened with a tap on its handle; gives item 26
 //  m28  a tray for the two halves of the rail (item 15), then two tokens to walk to the
 //       ends of their tracks; gives item 28
-//  m29  a stand for the gear (item 36) and the fuse (item 16), both needed; gives item 27
+//  m29  a stand for the gear (item 36) and the bell (item 16), both needed; gives item 27
 //  m30  a machine with two sockets: item 33 first, then item 9; gives item 21
 //  m31  a picture frame for the two halves of the stone (item 12); gives items 22 and 23
 //  m32  a pass reader that takes item 28; gives item 24

@@ -2,10 +2,7 @@
 // buttons, the check of zoom 4's switches, the solved test of zoom 6's ring), the looks that the
 // flags of a saved game give the room's hotspots and scenes, and the art the scripts rely on.
 
-#include <algorithm>
 #include <array>
-#include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,42 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "Art.h"
-#include "Driver.h"
-#include "Fakes.h"
 #include "Level1.h"
-#include "MainClass.h"
-#include "Stage.h"
+#include "Level1Harness.h"
 
 namespace {
 
 using pf::ClipPtr;
-
-std::shared_ptr<const pf::Art> gameArt() {
-    static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
-    return art;
-}
-
-GameSettings settings() {
-    GameSettings s;
-    s.adAppId = "app";
-    s.bta = "banner";
-    s.ita = "inter";
-    s.android_app_id = "video-app";
-    s.android_video_zone = "zone";
-    s.privacyUrl = "https://example.org/privacy";
-    s.WalkIdArr = {"", "https://example.org/1", "https://example.org/2", "https://example.org/3",
-                   "https://example.org/4", ""};
-    return s;
-}
-
-// The other levels are not played here.
-class Idle : public LevelObject {
-public:
-    void SAVE_FUN() override {}
-    void REMOVE_LIST() override {}
-    void FINAL_PAGE_FUN() override {}
-    void detach() override {}
-};
 
 // What a saved game holds for this room view.
 struct Progress {
@@ -60,51 +27,10 @@ struct Progress {
 };
 
 // The game on a stage with recording fakes, level 1 entered from level select: its play page.
-class Room1 : public ::testing::Test {
+class Room1 : public ::testing::Test, public l1::Game {
 public:
-    pf::FakeServices fakes;
-    pf::Services services{fakes.services()};
-    pf::Stage stage{gameArt(), &services};
-    std::unique_ptr<MainClass> game;
-
-    void SetUp() override {
-        LevelFactory factory = [](MainClass& root, int n, const ClipPtr& clip) -> std::shared_ptr<LevelObject> {
-            if (n == 1) return std::make_shared<Level1>(root, clip);
-            return std::make_shared<Idle>();
-        };
-        game = std::make_unique<MainClass>(stage, services, settings(), factory);
-        const auto label = [&] { return stage.root()->currentLabel(); };
-        for (int i = 0; i < 400 && label() != "a2"; ++i) wait(stage.frameMs());
-        ASSERT_EQ(label(), "a2");
-        ASSERT_TRUE(tap(stage.root()->child("play_btn")));
-        ASSERT_TRUE(tap(stage.root()->child("next_btns")));
-        ASSERT_TRUE(tap(stage.root()->descendant("L1")));
-        wait(4000);  // the loading panel comes to rest
-        ASSERT_TRUE(level()) << "level 1 was not created";
-        ASSERT_EQ(L().stageLabel(), "PLAYPAGE");
-    }
-    Level1* level() { return dynamic_cast<Level1*>(game->Obj[1].get()); }
-    Level1& L() { return *level(); }
-
-    void wait(double ms) { stage.advance(ms); }
-
-    // A tap at the centre of the clip's visible part, as a finger would make it.
-    bool tap(const ClipPtr& c) {
-        if (!c) {
-            ADD_FAILURE() << "nothing to tap";
-            return false;
-        }
-        pf::Point at;
-        std::string why;
-        if (!pf::ScriptDriver::visibleCentre(*c, stage, at, why)) {
-            ADD_FAILURE() << "cannot tap " << c->path() << ": " << why;
-            return false;
-        }
-        stage.pointerMove(at.x, at.y);
-        stage.pointerDown(at.x, at.y);
-        stage.pointerUp(at.x, at.y);
-        return true;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLevel()); }
+    Level1& L() { return level(); }
 
     // A run resumed in room view a1 with the given progress.
     void enterRoom1(const Progress& p = {}) {
@@ -120,23 +46,6 @@ public:
         L().INIT_FUN();
         L().OBJ_ARRANGE_FUN();
     }
-
-    ClipPtr room() { return L().GAME_LEVEL->child("Clip1"); }
-    ClipPtr hotspot(int n) { return room()->child("m" + std::to_string(n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    void setFlag(int f) { L().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1; }
-    bool held(int item) {
-        return std::find(L().GME_ARRAY.begin(), L().GME_ARRAY.end(), item) != L().GME_ARRAY.end();
-    }
-    bool locked() { return stage.inputLocked(); }
-
-    void open(int n) {
-        ASSERT_TRUE(tap(hotspot(n)));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { ASSERT_TRUE(tap(L().GAME_LEVEL->child("DownBtn"))); }
 };
 
 // ------------------------------------------------------------------ the art
@@ -284,7 +193,7 @@ TEST_F(Room1, ButtonsOpenOnlyInTheOrderOneTwoThree) {
     ASSERT_TRUE(tap(lens));
     wait(1000);
     EXPECT_EQ(L().OBJECTTAKE_ARR[1][1], 1);
-    EXPECT_TRUE(held(1));
+    EXPECT_TRUE(holds(1));
 }
 
 // ------------------------------------------------------------------ zoom 4: the ten switches
@@ -308,7 +217,7 @@ TEST_F(Room1, SwitchesOpenTheCompartmentOnlyOnceTheBookShowedThePattern) {
     wait(500);
     EXPECT_EQ(cabinet->currentLabel(), "a2");
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(held(7));
+    EXPECT_TRUE(holds(7));
 
     // Down leaves the close-up and puts every switch back off when it opens again
     down();
@@ -322,13 +231,13 @@ TEST_F(Room1, SwitchesOpenTheCompartmentOnlyOnceTheBookShowedThePattern) {
             ASSERT_TRUE(tap(sw(i)));
         }
 
-    setFlag(66);  // the lamp has shown the pattern in the book
+    flag(66) = 1;  // the lamp has shown the pattern in the book
     ASSERT_TRUE(tap(sw(3)));  // on: wrong
     EXPECT_EQ(sw(3)->currentFrame(), 2);
     EXPECT_FALSE(locked());
     ASSERT_TRUE(tap(sw(3)));  // off again: right, and now it counts
     EXPECT_TRUE(locked());
-    EXPECT_FALSE(held(7)) << "the book leaves the strip";
+    EXPECT_FALSE(holds(7)) << "the book leaves the strip";
     wait(101);
     EXPECT_EQ(flag(39), 1);
     EXPECT_FALSE(L().DOWN_CLIP);
@@ -415,7 +324,7 @@ TEST_F(Ring, SolvedOnlyAfterThePaintingWasSeenThenTheZoomClosesAndTheWayOpens) {
     EXPECT_EQ(flag(41), 0) << "the right ring counts only once the painting was seen";
     EXPECT_EQ(ring->currentLabel(), "a3");
 
-    setFlag(12);
+    flag(12) = 1;
     ASSERT_TRUE(tap(tile(2)));
     ASSERT_TRUE(tap(tile(2)));  // not a swap: the ring is checked again
     EXPECT_EQ(flag(41), 1);

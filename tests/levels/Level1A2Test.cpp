@@ -2,7 +2,6 @@
 // the looks that the flags of a saved game give the room's hotspots.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,90 +10,18 @@
 
 #include "Art.h"
 #include "Driver.h"
-#include "Fakes.h"
 #include "Level1.h"
-#include "MainClass.h"
-#include "Stage.h"
+#include "Level1Harness.h"
 
 namespace {
 
 using pf::ClipPtr;
 
-std::shared_ptr<const pf::Art> gameArt() {
-    static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
-    return art;
-}
-
-GameSettings settings() {
-    GameSettings s;
-    s.adAppId = "app";
-    s.bta = "banner";
-    s.ita = "inter";
-    s.android_app_id = "video-app";
-    s.android_video_zone = "zone";
-    s.privacyUrl = "https://example.org/privacy";
-    s.WalkIdArr = {"", "https://example.org/1", "https://example.org/2", "https://example.org/3",
-                   "https://example.org/4", ""};
-    return s;
-}
-
-// The other levels are not played here.
-class Idle : public LevelObject {
-public:
-    void SAVE_FUN() override {}
-    void REMOVE_LIST() override {}
-    void FINAL_PAGE_FUN() override {}
-    void detach() override {}
-};
-
 // The game on a stage with recording fakes, level 1 entered from level select: its play page.
-class Room2 : public ::testing::Test {
+class Room2 : public ::testing::Test, public l1::Game {
 public:
-    pf::FakeServices fakes;
-    pf::Services services{fakes.services()};
-    pf::Stage stage{gameArt(), &services};
-    std::unique_ptr<MainClass> game;
-
-    void SetUp() override {
-        LevelFactory factory = [](MainClass& root, int n, const ClipPtr& clip) -> std::shared_ptr<LevelObject> {
-            if (n == 1) return std::make_shared<Level1>(root, clip);
-            return std::make_shared<Idle>();
-        };
-        game = std::make_unique<MainClass>(stage, services, settings(), factory);
-        const auto label = [&] { return stage.root()->currentLabel(); };
-        for (int i = 0; i < 400 && label() != "a2"; ++i) wait(stage.frameMs());
-        ASSERT_EQ(label(), "a2");
-        ASSERT_TRUE(tap(stage.root()->child("play_btn")));
-        ASSERT_TRUE(tap(stage.root()->child("next_btns")));
-        ASSERT_TRUE(tap(stage.root()->descendant("L1")));
-        wait(4000);  // the loading panel comes to rest
-        ASSERT_TRUE(level()) << "level 1 was not created";
-        ASSERT_EQ(L().stageLabel(), "PLAYPAGE");
-    }
-
-    Level1* level() { return dynamic_cast<Level1*>(game->Obj[1].get()); }
-    Level1& L() { return *level(); }
-
-    void wait(double ms) { stage.advance(ms); }
-    void frames(int n) { stage.advance(n * stage.frameMs()); }
-
-    // A tap at the centre of the clip's visible part, as a finger would make it.
-    bool tap(const ClipPtr& c) {
-        if (!c) {
-            ADD_FAILURE() << "nothing to tap";
-            return false;
-        }
-        pf::Point at;
-        std::string why;
-        if (!pf::ScriptDriver::visibleCentre(*c, stage, at, why)) {
-            ADD_FAILURE() << "cannot tap " << c->path() << ": " << why;
-            return false;
-        }
-        stage.pointerMove(at.x, at.y);
-        stage.pointerDown(at.x, at.y);
-        stage.pointerUp(at.x, at.y);
-        return true;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLevel()); }
+    Level1& L() { return level(); }
 
     // A run that starts in room view a2 with the given progress, as a resumed game does.
     void enterRoom2(const std::vector<int>& flags = {}, const std::vector<std::pair<int, int>>& taken = {}) {
@@ -109,19 +36,6 @@ public:
         L().INIT_FUN();
         L().OBJ_ARRANGE_FUN();
     }
-
-    ClipPtr room() { return L().GAME_LEVEL->child("Clip2"); }
-    ClipPtr hotspot(int n) { return room()->child("m" + std::to_string(n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    bool locked() { return stage.inputLocked(); }
-
-    void open(int n) {
-        ASSERT_TRUE(tap(hotspot(n)));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { ASSERT_TRUE(tap(L().GAME_LEVEL->child("DownBtn"))); }
 
     // Turns the wheels c1 .. c4 of the lock from where they stand to the given numbers.
     void dial(const ClipPtr& lock, const std::vector<int>& numbers) {
@@ -290,7 +204,7 @@ TEST_F(Room2, TheKeyDroppedOnTheCupboardOpensIt) {
     enterRoom2({}, {{32, 1}});
     L().GME_ARRAY = {32};
     L().OBJ_ARRANGE_FUN();
-    frames(1);
+    waitFrames(1);
     ClipPtr cupboard = hotspot(33);
     ASSERT_EQ(cupboard->currentLabel(), "a1");
 
@@ -304,9 +218,9 @@ TEST_F(Room2, TheKeyDroppedOnTheCupboardOpensIt) {
     stage.pointerDown(from.x, from.y);
     for (int i = 1; i <= 10; ++i) {
         stage.pointerMove(from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10);
-        frames(1);
+        waitFrames(1);
     }
-    frames(10);
+    waitFrames(10);
     stage.pointerUp(to.x, to.y);
     EXPECT_EQ(flag(37), 1);
     EXPECT_TRUE(L().GME_ARRAY.empty());
@@ -430,7 +344,7 @@ TEST_P(Room2Looks, RoomShowsWhatTheFlagsSay) {
     SCOPED_TRACE(look.what);
     enterRoom2(look.flags, look.taken);
     if (look.zoom) open(look.zoom);
-    look.check(*this, room());
+    look.check(*this, room(2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saved, Room2Looks, ::testing::Range(0, static_cast<int>(looks().size())));
@@ -464,7 +378,7 @@ TEST(Level1A2Art, ScriptedChildrenStandOnTheirLabels) {
         {"L1_m33", "a1", {"hitMc"}},         {"L1_m33", "a3", {"clickmc"}},
         {"L1_m33", "a5", {"obj36_0"}},
     };
-    const pf::Art& art = *gameArt();
+    const pf::Art& art = *l1::gameArt();
     for (const Need& n : needs) {
         const pf::Symbol& s = art.get(n.symbol);
         const auto frame = s.frameOfLabel(n.label);

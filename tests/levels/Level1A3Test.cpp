@@ -1,6 +1,5 @@
 // Level 1, room view a3: the art of its hotspots and the rules of its puzzles that the screen
 // does not show (the order of the two button puzzles, the dial's check, the chest's covers).
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,39 +7,11 @@
 
 #include "Art.h"
 #include "Driver.h"
-#include "Fakes.h"
 #include "Level1.h"
-#include "MainClass.h"
+#include "Level1Harness.h"
 #include "Stage.h"
 
 namespace {
-
-std::shared_ptr<const pf::Art> levelArt() {
-    static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
-    return art;
-}
-
-GameSettings settings() {
-    GameSettings s;
-    s.adAppId = "app-1";
-    s.bta = "banner-1";
-    s.ita = "inter-1";
-    s.android_app_id = "video-app-1";
-    s.android_video_zone = "zone-1";
-    s.privacyUrl = "https://example.org/privacy";
-    s.WalkIdArr = {"", "https://example.org/walk/1", "https://example.org/walk/2", "https://example.org/walk/3",
-                   "https://example.org/walk/4", ""};
-    return s;
-}
-
-// Levels 2 to 4 are not played here.
-class Idle : public LevelObject {
-public:
-    void SAVE_FUN() override {}
-    void REMOVE_LIST() override {}
-    void FINAL_PAGE_FUN() override {}
-    void detach() override {}
-};
 
 // ------------------------------------------------------------------ the art alone
 
@@ -53,11 +24,11 @@ pf::Point hotspotAt(int n) {
 }
 
 TEST(Level1A3Art, RoomViewA3HoldsEveryHotspotWithAFullStageScene) {
-    pf::Stage stage(levelArt());
+    pf::Stage stage(l1::gameArt());
     pf::ClipPtr level = stage.createRoot("MainGameMc1");
     level->gotoAndStop("a3");
     // The room view alone, so that nothing stacked above it in the level takes the taps.
-    pf::Stage roomStage(levelArt());
+    pf::Stage roomStage(l1::gameArt());
     pf::ClipPtr room = roomStage.createRoot(level->child("Clip3")->symbol().name);
     for (int n : kHotspots) {
         SCOPED_TRACE("m" + std::to_string(n));
@@ -104,7 +75,7 @@ TEST(Level1A3Art, EverySceneHoldsWhatItsScriptsName) {
         {"L1_m23", "a3", {"obj19_0"}},          {"L1_m23_1", "a1", {"clickmc"}},
         {"L1_m23_1", "a2", tiles23},            {"L1_m23_1", "a4", {"obj19_0"}},
     };
-    pf::Stage stage(levelArt());
+    pf::Stage stage(l1::gameArt());
     for (const Need& need : needs) {
         SCOPED_TRACE(need.symbol + " at " + need.label);
         pf::ClipPtr c = stage.createRoot(need.symbol);
@@ -123,7 +94,7 @@ TEST(Level1A3Art, EverySceneHoldsWhatItsScriptsName) {
         {"L1_m23", {"a1", "a2", "a3"}},           {"L1_m23_1", {"a1", "a2", "a3", "a4"}},
     };
     for (const auto& [symbol, names] : labels) {
-        const pf::Symbol& s = levelArt()->get(symbol);
+        const pf::Symbol& s = l1::gameArt()->get(symbol);
         int previous = 0;
         for (const auto& l : names) {
             auto f = s.frameOfLabel(l);
@@ -140,26 +111,10 @@ TEST(Level1A3Art, EverySceneHoldsWhatItsScriptsName) {
 
 // ------------------------------------------------------------------ the level, played
 
-class RoomA3 : public ::testing::Test {
+class RoomA3 : public ::testing::Test, public l1::Game {
 protected:
-    RoomA3() : services(fakes.services()), stage(levelArt(), &services) {
-        LevelFactory factory = [](MainClass& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
-            if (n != 1) return std::make_shared<Idle>();
-            return std::make_shared<Level1>(root, clip);
-        };
-        game = std::make_unique<MainClass>(stage, services, settings(), factory);
-    }
-
     void SetUp() override {
-        auto label = [&] { return stage.root()->currentLabel(); };
-        for (int i = 0; i < 400 && label() != "a2"; ++i) stage.advance(stage.frameMs());
-        ASSERT_EQ(label(), "a2") << "the loading screen never ended";
-        tapRoot("play_btn");
-        tapRoot("next_btns");
-        ASSERT_EQ(label(), "a4");
-        tapRoot("L1");
-        stage.advance(4000);  // the loading panel comes to rest
-        ASSERT_TRUE(level());
+        ASSERT_NO_FATAL_FAILURE(enterLevel());
         // A run saved in room view a3, resumed from the play page: the other room views are
         // never set up here.
         L().GME_FRAME = 4;
@@ -170,40 +125,16 @@ protected:
         ASSERT_TRUE(game->GAME_STARTED);
     }
 
-    std::shared_ptr<Level1> level() { return std::dynamic_pointer_cast<Level1>(game->Obj[1]); }
-    Level1& L() { return *level(); }
+    Level1& L() { return level(); }
     Level1A3& a3() { return L().a3; }
-    pf::ClipPtr stageClip() { return stage.root()->descendant("StartGameMc/MainGameMc1"); }
-    pf::ClipPtr clip(const std::string& path) { return stageClip()->descendant(path); }
-    pf::ClipPtr hotspot(int n) { return clip("Clip3/m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return clip("Clip3/m" + std::to_string(n) + "/m" + std::to_string(n) + "_1"); }
     pf::ClipPtr part(int n, const std::string& name) {
         pf::ClipPtr s = scene(n);
         return s ? s->findChild(name) : nullptr;
     }
 
-    void tapAt(const pf::ClipPtr& c, const std::string& what) {
-        ASSERT_TRUE(c) << "no clip " << what;
-        pf::Point at;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*c, stage, at, why)) << why;
-        stage.pointerMove(at.x, at.y);
-        stage.pointerDown(at.x, at.y);
-        stage.pointerUp(at.x, at.y);
-    }
-    void tapRoot(const std::string& name) { tapAt(stage.root()->descendant(name), name); }
-    void tap(const std::string& path) { tapAt(clip(path), path); }
     void tapPart(int n, const std::string& name) { tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
     void tapTile(int n, int i) { tapPart(n, "c" + std::to_string(i)); }
 
-    void open(int n) {
-        tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_TRUE(scene(n));
-    }
-    void down() { tap("DownBtn"); }
-    void wait(double ms) { stage.advance(ms); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
     // Turns the wheels of zoom 20's dial to the numbers given, one tap at a time.
     void setWheels(const std::vector<int>& numbers) {
         for (int w = 1; w <= 4; ++w) {
@@ -219,11 +150,6 @@ protected:
         for (int i = 1; i <= tiles; ++i) v.push_back(part(n, "c" + std::to_string(i))->currentFrame());
         return v;
     }
-
-    pf::FakeServices fakes;
-    pf::Services services;
-    pf::Stage stage;
-    std::unique_ptr<MainClass> game;
 };
 
 // ---- zoom 17: nine presses make an attempt; only the order, seen first in room view a4, opens it

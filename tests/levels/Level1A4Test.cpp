@@ -3,8 +3,8 @@
 // root's end-of-level overlay to the final page, and straight to the final page when a
 // finished run is resumed.
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,81 +12,17 @@
 
 #include "Art.h"
 #include "Driver.h"
-#include "Fakes.h"
 #include "Level1.h"
-#include "MainClass.h"
-#include "Stage.h"
+#include "Level1Harness.h"
 
 namespace {
 
 // ============================================================================ the fixture
 
-class IdleLevel : public LevelObject {
+// Level 1 on a stage with recording fakes and virtual time, with the steps that bring a run
+// to room view a4 and the moves that the close-ups of a4 take.
+class Game : public l1::Game {
 public:
-    void SAVE_FUN() override {}
-    void REMOVE_LIST() override {}
-    void FINAL_PAGE_FUN() override {}
-    void detach() override {}
-};
-
-std::shared_ptr<const pf::Art> art() {
-    static auto a = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
-    return a;
-}
-
-GameSettings settings() {
-    GameSettings s;
-    s.adAppId = "app-a4";
-    s.bta = "banner-a4";
-    s.ita = "inter-a4";
-    s.android_app_id = "video-a4";
-    s.android_video_zone = "zone-a4";
-    s.privacyUrl = "https://example.org/privacy";
-    s.WalkIdArr = {"", "https://example.org/walk/1", "https://example.org/walk/2", "https://example.org/walk/3",
-                   "https://example.org/walk/4", ""};
-    return s;
-}
-
-// The game on a stage with recording fakes and virtual time; level 1 is played by Level1.
-class Game {
-public:
-    Game() : services(fakes.services()), stage(art(), &services) {
-        LevelFactory factory = [](MainClass& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
-            if (n != 1) return std::make_shared<IdleLevel>();
-            return std::make_shared<Level1>(root, clip);
-        };
-        game = std::make_unique<MainClass>(stage, services, settings(), factory);
-    }
-
-    Level1& level() {
-        auto p = std::dynamic_pointer_cast<Level1>(game->Obj[1]);
-        if (!p) throw std::runtime_error("no level 1 object");
-        return *p;
-    }
-    pf::ClipPtr stageClip() { return stage.root()->descendant("StartGameMc/MainGameMc1"); }
-    pf::ClipPtr clip(const std::string& path) { return stageClip()->descendant(path); }
-    pf::ClipPtr room() { return clip("Clip4"); }
-    pf::ClipPtr hotspot(int n) { return room()->child("m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    int& flag(int f) { return level().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-
-    void wait(double ms) { stage.advance(ms); }
-
-    // From wherever the root stands to level 1's play page.
-    void enterLevel() {
-        auto label = [&] { return stage.root()->currentLabel(); };
-        for (int i = 0; i < 400 && label() != "a2" && label() != "a4"; ++i) wait(stage.frameMs());
-        if (label() == "a2") {
-            tapAt(stage.root()->descendant("play_btn"), "play_btn");
-            tapAt(stage.root()->descendant("next_btns"), "next_btns");
-        }
-        ASSERT_EQ(label(), "a4");
-        tapAt(stage.root()->descendant("L1"), "L1");
-        ASSERT_EQ(label(), "a5");
-        wait(4000);  // the loading panel comes to rest
-        ASSERT_TRUE(std::dynamic_pointer_cast<Level1>(game->Obj[1]));
-    }
-
     // Level 1 entered, its tables holding the flags given, room view a4 as the last one shown
     // and `zoom` open (0: none), and saved: the state that a resume finds.
     void saveInA4(std::initializer_list<int> flags, int zoom = 0, std::initializer_list<int> items = {}) {
@@ -118,22 +54,6 @@ public:
         ASSERT_TRUE(game->GAME_STARTED);
     }
 
-    void tapAt(const pf::ClipPtr& c, const std::string& what) {
-        ASSERT_TRUE(c) << "no clip " << what;
-        pf::Point at;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*c, stage, at, why)) << "cannot tap " << what << ": " << why;
-        stage.pointerMove(at.x, at.y);
-        stage.pointerDown(at.x, at.y);
-        stage.pointerUp(at.x, at.y);
-    }
-    void tap(const std::string& path) { tapAt(clip(path), path); }
-    void open(int n) {
-        tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2") << "zoom " << n << " did not open";
-    }
-    void close() { tap("DownBtn"); }
-
     // Taps a child of an open scene, then lets its flash or move end.
     void press(int zoom, const std::string& child, double settle) {
         tapAt(scene(zoom)->child(child), child);
@@ -158,16 +78,11 @@ public:
         }
         stage.pointerUp(to.x, to.y);
     }
-
-    pf::FakeServices fakes;
-    pf::Services services;
-    pf::Stage stage;
-    std::unique_ptr<MainClass> game;
 };
 
 // ============================================================================ the art
 
-const pf::Symbol& sym(const std::string& name) { return art()->get(name); }
+const pf::Symbol& sym(const std::string& name) { return l1::gameArt()->get(name); }
 
 // The names of the children that the symbol places on the frame of the label.
 std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
@@ -393,7 +308,7 @@ TEST(Level1A4Door, SceneReopenedBeforeTheSolutionStartsTheButtonsAfresh) {
     g.inRoomA4({13, 33});
     g.open(25);
     pressDoor(g, {1, 1, 1, 2, 3});
-    g.close();
+    g.down();
     EXPECT_EQ(g.hotspot(25)->currentLabel(), "a1");
     EXPECT_TRUE(g.hotspot(25)->child("wheel")->visible) << "the fitted wheel shows on the closed door";
     g.open(25);
@@ -576,7 +491,7 @@ TEST(Level1A4Tokens, ReopeningBeforeTheEndStartsBothTokensAgain) {
     g.press(28, "d1", kMove);
     g.press(28, "d2", kMove);
     EXPECT_NE(at(g.scene(28)->child("d1")).x, start1.x);
-    g.close();
+    g.down();
     g.open(28);
     EXPECT_EQ(g.level().a4.Count1, 1);
     EXPECT_EQ(g.level().a4.Count2, 1);

@@ -1,150 +1,21 @@
 // Level 1: its tables, its room views' extras, its art and its four inspection-window entries.
 #include <algorithm>
+#include <cstdio>
 #include <map>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Art.h"
-#include "Driver.h"
-#include "Fakes.h"
 #include "Level1.h"
-#include "MainClass.h"
-#include "Stage.h"
+#include "Level1Harness.h"
 
 namespace {
 
-// ============================================================================ the fixture
-
-// Levels 2 to 4 are played by an object that does nothing here.
-class Idle : public LevelObject {
-public:
-    void SAVE_FUN() override {}
-    void REMOVE_LIST() override {}
-    void FINAL_PAGE_FUN() override {}
-    void detach() override {}
-};
-
-std::shared_ptr<const pf::Art> gameArt() {
-    static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
-    return art;
-}
-
-GameSettings settings() {
-    GameSettings s;
-    s.adAppId = "app-1";
-    s.bta = "banner-1";
-    s.ita = "inter-1";
-    s.android_app_id = "video-app-1";
-    s.android_video_zone = "zone-1";
-    s.privacyUrl = "https://example.org/privacy";
-    s.WalkIdArr = {"", "https://example.org/walk/1", "https://example.org/walk/2", "https://example.org/walk/3",
-                   "https://example.org/walk/4", ""};
-    return s;
-}
-
-// The game on a stage with recording fakes and virtual time, level 1 played by Level1.
-class Game {
-public:
-    // stores: the stores of an earlier game (the application started again), or its own.
-    explicit Game(pf::StoreService* stores = nullptr) : services(withStores(fakes.services(), stores)), stage(gameArt(), &services) {
-        LevelFactory factory = [](MainClass& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
-            if (n != 1) return std::make_shared<Idle>();
-            return std::make_shared<Level1>(root, clip);
-        };
-        game = std::make_unique<MainClass>(stage, services, settings(), factory);
-    }
-
-    static pf::Services withStores(pf::Services s, pf::StoreService* stores) {
-        if (stores) s.stores = stores;
-        return s;
-    }
-
-    Level1& level() {
-        auto p = std::dynamic_pointer_cast<Level1>(game->Obj[1]);
-        if (!p) throw std::runtime_error("no level 1 object");
-        return *p;
-    }
-    pf::ClipPtr stageClip() { return stage.root()->descendant("StartGameMc/MainGameMc1"); }
-    pf::ClipPtr clip(const std::string& path) { return stageClip()->descendant(path); }
-
-    void wait(double ms) { stage.advance(ms); }
-
-    // From the loading screen (or from level select) to level 1's play page.
-    void enterLevel() {
-        auto label = [&] { return stage.root()->currentLabel(); };
-        for (int i = 0; i < 400 && label() != "a2" && label() != "a4"; ++i) wait(stage.frameMs());
-        if (label() == "a2") {
-            tapRoot("play_btn");
-            tapRoot("next_btns");
-        }
-        ASSERT_EQ(label(), "a4");
-        tapRoot("L1");
-        ASSERT_EQ(label(), "a5");
-        wait(4000);  // the loading panel comes to rest
-        ASSERT_TRUE(std::dynamic_pointer_cast<Level1>(game->Obj[1]));
-    }
-    void startRun() {
-        enterLevel();
-        tap("Play_level");
-        ASSERT_EQ(stageClip()->currentLabel(), "a1");
-    }
-
-    void tapAt(const pf::ClipPtr& c, const std::string& what) {
-        ASSERT_TRUE(c) << "no clip " << what;
-        pf::Point at;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*c, stage, at, why)) << "cannot tap " << what << ": " << why;
-        stage.pointerMove(at.x, at.y);
-        stage.pointerDown(at.x, at.y);
-        stage.pointerUp(at.x, at.y);
-    }
-    void tap(const std::string& path) { tapAt(clip(path), path); }
-    void tapRoot(const std::string& path) { tapAt(stage.root()->descendant(path), path); }
-
-    // Puts items into the strip as if they had been picked up, newest last in the list.
-    void give(std::initializer_list<int> items) {
-        Level1& l = level();
-        for (int n : items) {
-            auto& row = l.OBJECTTAKE_ARR[static_cast<std::size_t>(n)];
-            std::fill(row.begin() + 1, row.end(), 1);
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.OBJ_ARRANGE_FUN();
-    }
-    bool holds(int n) {
-        const auto& a = level().GME_ARRAY;
-        return std::find(a.begin(), a.end(), n) != a.end();
-    }
-
-    // Plays a driver script in process; returns its result and keeps its output.
-    int run(const std::string& script) {
-        pf::ScriptDriver driver(stage, fakes);
-        std::ostringstream out;
-        int result = driver.runText("level1", script, out);
-        output = out.str();
-        return result;
-    }
-    int runFile(const std::string& path) {
-        pf::ScriptDriver driver(stage, fakes);
-        std::ostringstream out;
-        int result = driver.runFile(path, out);
-        output = out.str();
-        return result;
-    }
-    std::string output;
-
-    pf::FakeServices fakes;
-    pf::Services services;
-    pf::Stage stage;
-    std::unique_ptr<MainClass> game;
-};
-
-#define RUN_OK(g, script) EXPECT_EQ((g).run(script), 0) << (g).output
+using l1::Game;
+using l1::gameArt;
 
 // ============================================================================ the tables
 
@@ -379,6 +250,91 @@ TEST(Level1Art, StageClipRoomViewsStripGhostAndWindow) {
     EXPECT_TRUE(window.frameOfLabel("empty"));
 }
 
+// What a symbol draws: its words and the colours it fills, its children's included. frame 0
+// takes every frame, another number that frame only.
+struct Drawn {
+    std::vector<std::string> words;
+    std::vector<pf::Color> fills;
+};
+
+void collect(const pf::Symbol& s, int frame, Drawn& out, int depth = 0) {
+    for (const pf::Shape& sh : s.shapes) {
+        if (frame && (sh.from > frame || (!sh.toEnd && sh.to < frame))) continue;
+        if (!sh.text.empty()) out.words.push_back(sh.text);
+        if (sh.fill) out.fills.push_back(*sh.fill);
+    }
+    if (depth > 8) return;
+    for (const pf::Placement& p : s.children)
+        if (p.symbol) collect(*p.symbol, 0, out, depth + 1);
+}
+
+std::string hex(const pf::Color& c) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+    return buf;
+}
+
+// A small copy may shorten the word to some of its letters in order: "RL" for RAIL.
+bool wordOrShort(const std::string& shown, const std::string& word) {
+    if (shown == word) return true;
+    if (shown.size() < 2 || shown[0] != word[0]) return false;
+    std::size_t at = 0;
+    for (char c : shown) {
+        at = word.find(c, at);
+        if (at == std::string::npos) return false;
+        ++at;
+    }
+    return true;
+}
+
+// Each item has a word and a colour of its own, and every copy of it shows both: its symbol in
+// the strip, its frame of the ghost, and each pick-up obj<N>_<k> lying in a room view, a scene
+// or an inspection entry. Two items that share either look alike to a player.
+TEST(Level1Art, EveryItemHasAWordAndAColourOfItsOwnOnEveryCopy) {
+    const pf::Art& art = *gameArt();
+    std::vector<std::string> word(37);
+    std::vector<pf::Color> colour(37);
+    std::map<std::string, int> byWord, byColour;
+    for (int n = 1; n <= 36; ++n) {
+        SCOPED_TRACE("item " + std::to_string(n));
+        Drawn md, ghost;
+        collect(art.get("L1_md" + std::to_string(n)), 1, md);
+        collect(art.get("L1_Ghost"), n, ghost);
+        ASSERT_EQ(md.words.size(), 1u) << "the strip shows one word";
+        ASSERT_FALSE(md.fills.empty());
+        word[n] = md.words[0];
+        colour[n] = md.fills.back();  // above the tile that every strip item stands on
+        EXPECT_EQ(ghost.words, std::vector<std::string>{word[n]}) << "the ghost's frame " << n;
+        ASSERT_FALSE(ghost.fills.empty());
+        EXPECT_EQ(hex(ghost.fills.back()), hex(colour[n])) << "the ghost's frame " << n;
+        auto [w, newWord] = byWord.emplace(word[n], n);
+        EXPECT_TRUE(newWord) << word[n] << " is also item " << w->second;
+        auto [c, newColour] = byColour.emplace(hex(colour[n]), n);
+        EXPECT_TRUE(newColour) << hex(colour[n]) << " is also item " << c->second;
+    }
+
+    std::vector<int> copies(37, 0);
+    for (const auto& [name, symbol] : art.symbols) {
+        if (name.rfind("L1_", 0) != 0 && name != "MainGameMc1") continue;
+        for (const pf::Placement& p : symbol->children) {
+            int n = 0, k = 0;
+            char rest = 0;
+            if (std::sscanf(p.name.c_str(), "obj%d_%d%c", &n, &k, &rest) != 2 || n < 1 || n > 36) continue;
+            SCOPED_TRACE(name + "/" + p.name);
+            ++copies[static_cast<std::size_t>(n)];
+            Drawn d;
+            collect(*p.symbol, 0, d);
+            const std::string& want = word[static_cast<std::size_t>(n)];
+            EXPECT_TRUE(std::any_of(d.words.begin(), d.words.end(), [&](const auto& s) { return wordOrShort(s, want); }))
+                << "shows no " << want;
+            EXPECT_TRUE(std::any_of(d.fills.begin(), d.fills.end(),
+                                    [&](const pf::Color& f) { return f == colour[static_cast<std::size_t>(n)]; }))
+                << "is not " << hex(colour[static_cast<std::size_t>(n)]);
+        }
+    }
+    for (int n = 1; n <= 36; ++n) EXPECT_GT(copies[static_cast<std::size_t>(n)], 0) << "item " << n << " lies nowhere";
+}
+
 // What each entry's scripts name, on the frames where they use it.
 TEST(Level1Art, EntryScenesHaveTheirLabelsAndChildren) {
     const pf::Art& art = *gameArt();
@@ -483,7 +439,7 @@ TEST(Level1Rooms, FallShowsZoom14sTap) {
 TEST(Level1Rooms, RoomPickUpsAreOfferedInTheirRoomViews) {
     Game g;
     g.startRun();
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 tap Clip1/obj2_0
 wait 700
 expect Clip1/obj2_0 hidden
@@ -501,7 +457,7 @@ TEST(Level1Window, Entry1TakesItem4AndGivesItem35) {
     Game g;
     g.startRun();
     g.give({20, 4, 19});
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 press md20
 release md20
 expect IN_WIN_PAN label a1
@@ -533,7 +489,7 @@ TEST(Level1Window, Entry2OpensOnATapAndUsesItem5Up) {
     Game g;
     g.startRun();
     g.give({5});
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 press md5
 release md5
 expect in_2 label a1
@@ -555,7 +511,7 @@ TEST(Level1Window, Entry3AcceptsItsItemsOnlyInTurnAndResumesAtTheTapStillToMake)
     Game g;
     g.startRun();
     g.give({31, 11, 19});
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 press md31
 release md31
 expect in_3 label a1
@@ -591,7 +547,7 @@ TEST(Level1Window, Entry4ShowsTheClueAndKeepsItem7) {
     Game g;
     g.startRun();
     g.give({7, 8});
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 press md7
 release md7
 expect in_4 label a1
@@ -616,7 +572,7 @@ TEST(Level1Window, EntriesShowTheStateTheirFlagsGive) {
     g.give({31});
     Level1& l = g.level();
     for (int f : {62, 63, 64, 65}) l.HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
-    RUN_OK(g, R"(
+    RUN_L1(g, R"(
 press md31
 release md31
 expect in_3 label a9
