@@ -5,6 +5,7 @@
 #include "Levels.h"
 
 #include "Level1.h"
+#include "Level2.h"
 
 #include <memory>
 #include <string>
@@ -121,6 +122,7 @@ private:
 LevelFactory makeLevelFactory() {
     return [](MainClass& root, int level, const pf::ClipPtr& stageClip) -> std::shared_ptr<LevelObject> {
         if (level == 1) return std::make_shared<Level1>(root, stageClip);
+        if (level == 2) return std::make_shared<Level2>(root, stageClip);
         return std::make_shared<StandInLevel>(root, level, stageClip);
     };
 }

@@ -1,0 +1,153 @@
+#pragma once
+// Level 2: the second level's content on the level engine, for the stage clip MainGameMc2.
+//
+// This class holds the level's starting tables (DATA), the room-view hooks, the seven
+// inspection-window entries and the clip references of its hotspots and props. The zoom
+// scenes of each room view live in their own classes (Level2A1 .. Level2A4), members of the
+// level, which reach the level's tables and engine calls through their reference to it.
+
+#include <array>
+#include <vector>
+
+#include "Clip.h"
+#include "LevelEngine.h"
+#include "Level2A1.h"
+#include "Level2A2.h"
+#include "Level2A3.h"
+#include "Level2A4.h"
+
+// How every item of this level looks, wherever it is drawn: in the strip (md<N>), as the drag
+// ghost's frame N and as each pick-up obj<N>_0 lying in a room, scene or window entry. A
+// pick-up is a box of the item's colour with its word on it. Slot 0 is unused.
+struct Level2ItemLook {
+    const char* word;
+    const char* color;
+};
+
+inline constexpr std::array<Level2ItemLook, 39> L2_ITEM_LOOK{{
+    {"", ""},
+    {"FUSE", "#e0533d"},      // 1
+    {"CASE", "#8c6239"},      // 2  looked at in entry 2
+    {"CRANK", "#9aa5b1"},     // 3
+    {"GEAR", "#c79a3b"},      // 4
+    {"BULB", "#fff36b"},      // 5
+    {"MAGNET", "#d2334c"},    // 6
+    {"TOKEN", "#f2a93b"},     // 7
+    {"WEDGE", "#a0522d"},     // 8
+    {"PIN", "#d9d9d9"},       // 9
+    {"KEY", "#e6c229"},       // 10
+    {"HANDLE", "#5c4033"},    // 11
+    {"BATTERY", "#3cb371"},   // 12
+    {"TIN", "#b0c4de"},       // 13 looked at in entry 7
+    {"SPRING", "#7fffd4"},    // 14
+    {"BADGE", "#4169e1"},     // 15
+    {"PLUG", "#2f4f4f"},      // 16
+    {"SCROLL", "#f5deb3"},    // 17 looked at in entry 3
+    {"DRIVER", "#ff7f50"},    // 18
+    {"WIRE", "#ff8c00"},      // 19
+    {"COIN", "#daa520"},      // 20
+    {"OIL", "#556b2f"},       // 21
+    {"CORK", "#deb887"},      // 22
+    {"LEVER", "#708090"},     // 23
+    {"CARD", "#87ceeb"},      // 24
+    {"GOLDKEY", "#ffd700"},   // 25 opens the way out
+    {"HOOK", "#8b8b83"},      // 26
+    {"ROPE", "#c2a878"},      // 27
+    {"PHOTO", "#dda0dd"},     // 28 looked at in entry 5
+    {"CRATE", "#b5651d"},     // 29 looked at in entry 4
+    {"DISK", "#9370db"},      // 30
+    {"CHIP", "#20b2aa"},      // 31
+    {"CRYSTAL", "#e0ffff"},   // 32
+    {"PLATE", "#bc8f8f"},     // 33
+    {"VALVE", "#cd5c5c"},     // 34
+    {"TAPE", "#adff2f"},      // 35
+    {"STONE", "#a9a9a9"},     // 36
+    {"POUCH", "#ba55d3"},     // 37 looked at in entry 1
+    {"JAR", "#66cdaa"},       // 38 looked at in entry 6
+}};
+
+class Level2 : public LevelEngine {
+public:
+    Level2(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+
+    // The level's starting tables: the values at creation and after every reset.
+    static LevelData DATA();
+
+    // ------------------------------------------------------------------ room views
+    // Room view a2 shows its Up arrow once zoom 10's dial has opened the way (flag 10), once
+    // for good (flag 52 marks it done).
+    void ROOM_UNLOCK_FUN(int n) override;
+    void ZOOM_SHOTS_FUN_1() override;  // a1.Z_1_FUN .. a1.Z_8_FUN, a1.Z_33_FUN
+    void ZOOM_SHOTS_FUN_2() override;  // a2.Z_9_FUN .. a2.Z_15_FUN, a2.Z_34_FUN
+    void ZOOM_SHOTS_FUN_3() override;  // a3.Z_16_FUN .. a3.Z_22_FUN
+    void ZOOM_SHOTS_FUN_4() override;  // a4.Z_23_FUN .. a4.Z_28_FUN
+
+    // ------------------------------------------------------------------ inspection window
+    // The window's labels "a1" .. "a7": IN_WIN_1_FUN .. IN_WIN_7_FUN.
+    void IN_WIN_FUN(int k) override;
+    void IN_WIN_1_FUN();
+    void IN_WIN_2_FUN();
+    void IN_WIN_3_FUN();
+    void IN_WIN_4_FUN();
+    void IN_WIN_5_FUN();
+    void IN_WIN_6_FUN();
+    void IN_WIN_7_FUN();
+    // Entry 1 (item 37): a tap, then item 7; offers item 30.
+    void IN_WIN_1_FUN_1();
+    void IN_WIN_1_FUN_2();
+    void IN_WIN_1_FUN_3();
+    void IN_WIN_1_FUN_4();
+    void IN_WIN_1_FUN_5();
+    void Z_in_1_CLIP_CLICK();
+    // Entry 2 (item 2): item 10; offers item 33.
+    void IN_WIN_2_FUN_1();
+    void IN_WIN_2_FUN_2();
+    void IN_WIN_2_FUN_3();
+    // Entry 3 (item 17): a tap, the way for item 16 at m33.
+    void IN_WIN_3_FUN_1();
+    void IN_WIN_3_FUN_2();
+    void IN_WIN_3_FUN_3();
+    void Z_in_3_CLIP_CLICK();
+    // Entry 4 (item 29): item 18; offers item 34.
+    void IN_WIN_4_FUN_1();
+    void IN_WIN_4_FUN_2();
+    void IN_WIN_4_FUN_3();
+    // Entry 5 (item 28): the clue of zoom 6's dial.
+    void IN_WIN_5_FUN_1();
+    // Entry 6 (item 38): a tap, then item 8; offers item 31.
+    void IN_WIN_6_FUN_1();
+    void IN_WIN_6_FUN_2();
+    void IN_WIN_6_FUN_3();
+    void IN_WIN_6_FUN_4();
+    void IN_WIN_6_FUN_5();
+    void Z_in_6_CLIP_CLICK();
+    // Entry 7 (item 13): a tap, then item 9; offers item 32.
+    void IN_WIN_7_FUN_1();
+    void IN_WIN_7_FUN_2();
+    void IN_WIN_7_FUN_3();
+    void IN_WIN_7_FUN_4();
+    void IN_WIN_7_FUN_5();
+    void Z_in_7_CLIP_CLICK();
+    // in_<k> of the window (null while the window does not show entry k).
+    pf::ClipPtr IN_CLIP(int k) const;
+
+    // ------------------------------------------------------------------ references
+    // Z_CLIP[N] is Z_<N>_CLIP: the clip m<N> of its room view's Clip<n>, set by Z_<N>_FUN
+    // (zooms 1 .. 28 and the room props 33, 34).
+    std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(35);
+
+    // ------------------------------------------------------------------ the room views' scenes
+    Level2A1 a1{*this};
+    Level2A2 a2{*this};
+    Level2A3 a3{*this};
+    Level2A4 a4{*this};
+
+private:
+    // The three entries that take a tap, then an item, then offer a pick-up.
+    void tapDropEntry1(int k, int tapFlag, const char* clickKey, void (Level2::*click)());
+    void tapDropEntry3(int k, int dropFlag);
+    void tapDropClick(int k, int tapFlag, const char* clickKey);
+    // The two entries that take an item, then offer a pick-up.
+    void dropEntry1(int k, int dropFlag);
+    void dropEntry3(int k, int item);
+};

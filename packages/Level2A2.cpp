@@ -1,0 +1,652 @@
+// Level 2, room view a2: the scripts of the hotspots m9 .. m15 and of the tank m34.
+//
+// Every binder keeps its clip in Z_CLIP[N] and binds the clip's labels, the highest first,
+// so that when the binding of the label the clip stands on runs its handler, every label that
+// handler may send the clip to already has its own handler. The scene m<N>_1 of an opened
+// hotspot is bound the same way by the hotspot's "a2" handler.
+
+#include "Level2A2.h"
+
+#include <memory>
+#include <string>
+
+#include "Level2.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 2;  // Clip2
+
+std::string nameOf(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+// The clip that a tap handler answers for: the armed clip itself, whatever part of it was hit.
+ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
+
+// Clip2 of the stage clip; a clear error when the art lacks it.
+ClipPtr roomClip(const Level2& L) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip2 on the frame shown");
+    return room;
+}
+
+bool flag(const Level2& L, int f) { return L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) == 1; }
+void setFlag(Level2& L, int f) { L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) = 1; }
+bool taken(const Level2& L, int item) { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+
+// The number in a child's name after its leading letter: c3 -> 3, f2 -> 2.
+int numberOf(const ClipPtr& c) {
+    const std::string& name = c->name();
+    if (name.size() < 2) throw pf::ClipError(c->path() + ": no number in its name");
+    return std::stoi(name.substr(1));
+}
+
+// Hides the closed look's picture of an item once that item has been taken.
+void hideTaken(const Level2& L, const ClipPtr& look, int item) {
+    if (taken(L, item)) look->child(nameOf("obj", item) + "_0")->visible = false;
+}
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level2A2::hotspot(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    if (!m) throw pf::ClipError("level 2: m" + std::to_string(n) + " of Clip2 used before its binder ran");
+    return m;
+}
+
+ClipPtr Level2A2::scene(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    return m ? m->findChild(nameOf("m", n) + "_1") : nullptr;
+}
+
+// ============================================================================ binders
+
+void Level2A2::Z_9_FUN() {
+    ClipPtr m = roomClip(L)->child("m9");
+    L.Z_CLIP[9] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_9_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_9_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_10_FUN() {
+    ClipPtr m = roomClip(L)->child("m10");
+    L.Z_CLIP[10] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_10_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_10_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_11_FUN() {
+    ClipPtr m = roomClip(L)->child("m11");
+    L.Z_CLIP[11] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_11_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_11_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_12_FUN() {
+    ClipPtr m = roomClip(L)->child("m12");
+    L.Z_CLIP[12] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_12_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_12_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_13_FUN() {
+    ClipPtr m = roomClip(L)->child("m13");
+    L.Z_CLIP[13] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_13_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_13_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_13_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_14_FUN() {
+    ClipPtr m = roomClip(L)->child("m14");
+    L.Z_CLIP[14] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_14_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_14_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_14_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_15_FUN() {
+    ClipPtr m = roomClip(L)->child("m15");
+    L.Z_CLIP[15] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_15_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_15_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_15_CLIP_FUN_1(); });
+}
+
+void Level2A2::Z_34_FUN() {
+    ClipPtr m = roomClip(L)->child("m34");
+    L.Z_CLIP[34] = m;
+    L.BIND_LABEL(m, "a3", [this] { Z_34_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_34_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_34_CLIP_FUN_1(); });
+}
+
+// ============================================================================ zoom 9: the cabinet and its quiz
+
+void Level2A2::Z_9_CLIP_FUN_1() {
+    ClipPtr m = hotspot(9);
+    if (flag(L, 28)) {
+        m->gotoAndStop("a3");
+        return;
+    }
+    // "a4": the cabinet with the stone in its hollow, the quiz not yet answered
+    m->gotoAndStop(flag(L, 27) ? "a4" : "a1");
+}
+
+void Level2A2::Z_9_CLIP_FUN_2() {
+    ClipPtr m = hotspot(9);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m9_1");
+    L.BIND_LABEL(s, "a8", [this] { Z_9_CLIP_SUB_FUN_8(); });
+    L.BIND_LABEL(s, "a7", [this] { Z_9_CLIP_SUB_FUN_7(); });
+    L.BIND_LABEL(s, "a6", [this] { Z_9_CLIP_SUB_FUN_6(); });
+    L.BIND_LABEL(s, "a5", [this] { Z_9_CLIP_SUB_FUN_5(); });
+    L.BIND_LABEL(s, "a4", [this] { Z_9_CLIP_SUB_FUN_4(); });
+    L.BIND_LABEL(s, "a3", [this] { Z_9_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_9_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_9_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_9_CLIP_FUN_3() {
+    ClipPtr m = hotspot(9);
+    m->gotoAndStop("a3");
+    hideTaken(L, m, 13);
+    hideTaken(L, m, 37);
+    hideTaken(L, m, 38);
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(9);
+    if (flag(L, 27)) {
+        s->gotoAndStop("a2");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICKx", [this](const MouseEvent& e) { Z_9_CLIP_CLICKx(e); });
+}
+
+void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
+    ClipPtr s = scene(9);
+    if (!s) return;
+    // the cover lifts; no close-up of its own, so Down closes the whole cabinet
+    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICKx");
+    s->gotoAndStop("a2");
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(9);
+    if (flag(L, 27)) {
+        s->gotoAndStop("a3");
+        return;
+    }
+    // waits for the stone (item 36) in the hollow
+    s->gotoAndStop("a2");
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(9);
+    L.EnabledFunc();
+    if (flag(L, 28)) {
+        s->gotoAndStop("a8");
+        return;
+    }
+    s->gotoAndStop("a3");
+    fun_flower();
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_4() {
+    ClipPtr s = scene(9);
+    L.EnabledFunc();
+    if (flag(L, 28)) {
+        s->gotoAndStop("a8");
+        return;
+    }
+    s->gotoAndStop("a4");
+    fun_Tree();
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_5() {
+    ClipPtr s = scene(9);
+    L.EnabledFunc();
+    if (flag(L, 28)) {
+        s->gotoAndStop("a8");
+        return;
+    }
+    s->gotoAndStop("a5");
+    fun_Animal();
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_6() {
+    ClipPtr s = scene(9);
+    L.EnabledFunc();
+    if (flag(L, 28)) {
+        s->gotoAndStop("a8");
+        return;
+    }
+    s->gotoAndStop("a6");
+    fun_Fruit();
+}
+
+void Level2A2::Z_9_CLIP_SUB_FUN_7() { L.DisabledFunc(); }
+
+void Level2A2::Z_9_CLIP_SUB_FUN_8() {
+    ClipPtr s = scene(9);
+    setFlag(L, 28);
+    L.EnabledFunc();
+    s->gotoAndStop("a8");
+    L.SINGLE_OBJECT_PROC_FUN(s, {13, 37, 38});
+}
+
+// ---- the quiz
+
+void Level2A2::armQuestion(char prefix, const char* key, bool answerable, double& last,
+                           void (Level2A2::*click)(const MouseEvent&)) {
+    ClipPtr s = scene(9);
+    if (!s) return;
+    last = 0;
+    for (int i = 1; i <= 4; ++i) {
+        ClipPtr choice = s->child(std::string(1, prefix) + std::to_string(i));
+        choice->gotoAndStop(1);
+        if (answerable) {
+            L.ARM(choice, key, [this, click](const MouseEvent& e) { (this->*click)(e); });
+        } else {
+            // looks like a button, but nothing answers it yet
+            L.DISARM(choice, key);
+            choice->buttonMode = true;
+        }
+    }
+}
+
+void Level2A2::disarmQuestion(char prefix, const char* key) {
+    ClipPtr s = scene(9);
+    if (!s) return;
+    for (int i = 1; i <= 4; ++i) L.DISARM(s->child(std::string(1, prefix) + std::to_string(i)), key);
+}
+
+void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)(), void (Level2A2::*pass)()) {
+    ClipPtr choice = tapped(e);
+    ClipPtr s = scene(9);
+    if (!choice || !s) return;
+    const std::string question = s->currentLabel();
+    last = numberOf(choice);
+    L.DisabledFunc();
+    choice->gotoAndStop(2);
+    std::weak_ptr<pf::Clip> pressed = choice;
+    L.AFTER(QUIZ_FLASH_MS, [this, pressed, question, &last, ask, pass] {
+        ClipPtr c = pressed.lock();
+        if (c) c->gotoAndStop(1);
+        L.EnabledFunc();
+        // the cabinet may have been closed meanwhile: then the question is gone with it
+        ClipPtr open = scene(9);
+        if (!c || !open || open->currentLabel() != question) return;
+        if (last == QUIZ_ANSWER)
+            (this->*pass)();
+        else
+            (this->*ask)();
+    });
+}
+
+void Level2A2::fun_flower() {
+    // the flowers answer only once the note in zoom 28 has been read
+    armQuestion('f', "Flower_Click", flag(L, 26), numbr1, &Level2A2::Flower_Click);
+}
+
+void Level2A2::Flower_Click(const MouseEvent& e) { choose(e, numbr1, &Level2A2::fun_flower, &Level2A2::checkFun); }
+
+void Level2A2::checkFun() {
+    disarmQuestion('f', "Flower_Click");
+    if (ClipPtr s = scene(9)) s->gotoAndStop("a4");
+}
+
+void Level2A2::fun_Tree() { armQuestion('t', "Tree_Click", true, numbr2, &Level2A2::Tree_Click); }
+
+void Level2A2::Tree_Click(const MouseEvent& e) { choose(e, numbr2, &Level2A2::fun_Tree, &Level2A2::checkFun1); }
+
+void Level2A2::checkFun1() {
+    disarmQuestion('t', "Tree_Click");
+    if (ClipPtr s = scene(9)) s->gotoAndStop("a5");
+}
+
+void Level2A2::fun_Animal() { armQuestion('a', "Animal_Click", true, numbr3, &Level2A2::Animal_Click); }
+
+void Level2A2::Animal_Click(const MouseEvent& e) {
+    choose(e, numbr3, &Level2A2::fun_Animal, &Level2A2::checkFun2);
+}
+
+void Level2A2::checkFun2() {
+    disarmQuestion('a', "Animal_Click");
+    if (ClipPtr s = scene(9)) s->gotoAndStop("a6");
+}
+
+void Level2A2::fun_Fruit() { armQuestion('g', "Fruit_Click", true, numbr4, &Level2A2::Fruit_Click); }
+
+void Level2A2::Fruit_Click(const MouseEvent& e) { choose(e, numbr4, &Level2A2::fun_Fruit, &Level2A2::checkFun3); }
+
+void Level2A2::checkFun3() {
+    if (!flag(L, 26)) return;
+    disarmQuestion('g', "Fruit_Click");
+    if (ClipPtr s = scene(9)) s->gotoAndPlay("a7");
+}
+
+// ============================================================================ zoom 10: the safe's lock
+
+void Level2A2::Z_10_CLIP_FUN_1() {
+    ClipPtr m = hotspot(10);
+    m->gotoAndStop(flag(L, 9) ? "a3" : "a1");
+}
+
+void Level2A2::Z_10_CLIP_FUN_2() {
+    ClipPtr m = hotspot(10);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m10_1");
+    L.BIND_LABEL(s, "a4", [this] { Z_10_CLIP_SUB_FUN_4(); });
+    L.BIND_LABEL(s, "a3", [this] { Z_10_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_10_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_10_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
+
+void Level2A2::Z_10_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(10);
+    if (flag(L, 9)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_10_CLIP_CLICK", [this](const MouseEvent& e) { Z_10_CLIP_CLICK(e); });
+}
+
+void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(10);
+    if (!s) return;
+    // the lock's close-up is open: Down brings the safe back
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    L.DISARM(s->child("clickmc"), "Z_10_CLIP_CLICK");
+    s->gotoAndStop("a2");
+}
+
+void Level2A2::Z_10_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(10);
+    if (flag(L, 9)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    for (int i = 1; i <= 5; ++i) {
+        ClipPtr wheel = s->child(nameOf("c", i));
+        wheel->gotoAndStop(1);
+        L.ARM(wheel, "CLICK_FUNCTION10", [this](const MouseEvent& e) { CLICK_FUNCTION10(e); });
+    }
+}
+
+void Level2A2::CLICK_FUNCTION10(const MouseEvent& e) {
+    ClipPtr wheel = tapped(e);
+    if (!wheel) return;
+    // the wheel turns one step; past its last number it comes round to the first
+    if (wheel->currentFrame() >= wheel->totalFrames())
+        wheel->gotoAndStop(1);
+    else
+        wheel->gotoAndStop(wheel->currentFrame() + 1);
+    Final_Function10();
+}
+
+void Level2A2::Final_Function10() {
+    ClipPtr s = scene(10);
+    if (!s) return;
+    for (int i = 1; i <= 5; ++i) {
+        ClipPtr wheel = s->findChild(nameOf("c", i));
+        if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
+    }
+    // the right numbers open the safe only once the code has been found at zoom 4
+    if (!flag(L, 5)) return;
+    L.DisabledFunc();
+    L.AFTER(100, [this] {
+        if (ClipPtr open = scene(10)) open->gotoAndPlay("a3");
+        L.EnabledFunc();
+    });
+}
+
+void Level2A2::Z_10_CLIP_SUB_FUN_3() {
+    L.DisabledFunc();
+    setFlag(L, 9);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+}
+
+void Level2A2::Z_10_CLIP_SUB_FUN_4() {
+    ClipPtr s = scene(10);
+    s->gotoAndStop("a4");
+    L.EnabledFunc();
+    if (flag(L, 10)) return;
+    // the first time the safe stands open, the zoom closes by itself and the way up shows
+    setFlag(L, 10);
+    L.AFTER(300, [this] { nex1(); });
+}
+
+void Level2A2::nex1() {
+    // Closed with Down meanwhile, the safe needs no zoom-out; and a zoom the player has opened
+    // since then is left open.
+    if (L.GME_TOPCOUNT != 10) return;
+    L.DOWN_SET_FUN();
+}
+
+// ============================================================================ zoom 11: the panel with three sockets
+
+void Level2A2::Z_11_CLIP_FUN_1() {
+    ClipPtr m = hotspot(11);
+    if (flag(L, 38))
+        m->gotoAndStop("a3");
+    else if (flag(L, 37))
+        m->gotoAndStop("a5");  // two sockets filled
+    else if (flag(L, 36))
+        m->gotoAndStop("a4");  // one socket filled
+    else
+        m->gotoAndStop("a1");
+}
+
+void Level2A2::Z_11_CLIP_FUN_2() {
+    ClipPtr m = hotspot(11);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m11_1");
+    L.BIND_LABEL(s, "a7", [this] { Z_11_CLIP_SUB_FUN_7(); });
+    L.BIND_LABEL(s, "a6", [this] { Z_11_CLIP_SUB_FUN_6(); });
+    L.BIND_LABEL(s, "a5", [this] { Z_11_CLIP_SUB_FUN_5(); });
+    L.BIND_LABEL(s, "a4", [this] { Z_11_CLIP_SUB_FUN_4(); });
+    L.BIND_LABEL(s, "a3", [this] { Z_11_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_11_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_11_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
+
+void Level2A2::Z_11_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(11);
+    if (flag(L, 36)) {
+        s->gotoAndStop("a3");
+        return;
+    }
+    // waits for the disk (item 30)
+    s->gotoAndStop("a1");
+}
+
+void Level2A2::Z_11_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_11_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(11);
+    L.EnabledFunc();
+    if (flag(L, 37)) {
+        s->gotoAndStop("a5");
+        return;
+    }
+    // waits for the crystal (item 32)
+    s->gotoAndStop("a3");
+}
+
+void Level2A2::Z_11_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+
+void Level2A2::Z_11_CLIP_SUB_FUN_5() {
+    ClipPtr s = scene(11);
+    L.EnabledFunc();
+    if (flag(L, 38)) {
+        s->gotoAndStop("a7");
+        return;
+    }
+    // waits for the chip (item 31)
+    s->gotoAndStop("a5");
+}
+
+void Level2A2::Z_11_CLIP_SUB_FUN_6() { L.DisabledFunc(); }
+
+void Level2A2::Z_11_CLIP_SUB_FUN_7() {
+    L.EnabledFunc();
+    scene(11)->gotoAndStop("a7");  // the panel lights up its code
+}
+
+// ============================================================================ zooms 12, 13, 14: one item each
+
+void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(flag(L, 13) ? "a3" : "a1"); }
+
+void Level2A2::Z_12_CLIP_FUN_2() {
+    ClipPtr m = hotspot(12);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m12_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_12_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_12_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_12_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
+
+void Level2A2::Z_12_CLIP_SUB_FUN_1() {
+    // waits for the fuse (item 1)
+    scene(12)->gotoAndStop(flag(L, 13) ? "a3" : "a1");
+}
+
+void Level2A2::Z_12_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_12_CLIP_SUB_FUN_3() {
+    L.EnabledFunc();
+    scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
+}
+
+void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(flag(L, 12) ? "a3" : "a1"); }
+
+void Level2A2::Z_13_CLIP_FUN_2() {
+    ClipPtr m = hotspot(13);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m13_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_13_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_13_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_13_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_13_CLIP_FUN_3() {
+    ClipPtr m = hotspot(13);
+    m->gotoAndStop("a3");
+    hideTaken(L, m, 11);
+}
+
+void Level2A2::Z_13_CLIP_SUB_FUN_1() {
+    // waits for the lever (item 23)
+    scene(13)->gotoAndStop(flag(L, 12) ? "a3" : "a1");
+}
+
+void Level2A2::Z_13_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_13_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(13);
+    L.EnabledFunc();
+    s->gotoAndStop("a3");
+    L.SINGLE_OBJECT_PROC_FUN(s, {11});
+}
+
+void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(flag(L, 11) ? "a3" : "a1"); }
+
+void Level2A2::Z_14_CLIP_FUN_2() {
+    ClipPtr m = hotspot(14);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m14_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_14_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_14_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_14_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_14_CLIP_FUN_3() {
+    ClipPtr m = hotspot(14);
+    m->gotoAndStop("a3");
+    hideTaken(L, m, 12);
+}
+
+void Level2A2::Z_14_CLIP_SUB_FUN_1() {
+    // waits for the plate (item 33)
+    scene(14)->gotoAndStop(flag(L, 11) ? "a3" : "a1");
+}
+
+void Level2A2::Z_14_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_14_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(14);
+    L.EnabledFunc();
+    s->gotoAndStop("a3");
+    L.SINGLE_OBJECT_PROC_FUN(s, {12});
+}
+
+// ============================================================================ zoom 15: the metal board
+
+void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(flag(L, 30) ? "a3" : "a1"); }
+
+void Level2A2::Z_15_CLIP_FUN_2() {
+    ClipPtr m = hotspot(15);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m15_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_15_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_15_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_15_CLIP_SUB_FUN_1(); });
+}
+
+void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
+
+void Level2A2::Z_15_CLIP_SUB_FUN_1() {
+    // waits for the magnet (item 6)
+    scene(15)->gotoAndStop(flag(L, 30) ? "a3" : "a1");
+}
+
+void Level2A2::Z_15_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_15_CLIP_SUB_FUN_3() {
+    L.EnabledFunc();
+    scene(15)->gotoAndStop("a3");
+    if (flag(L, 30) && flag(L, 31) && !flag(L, 33)) {
+        // the magnet's second use: it leaves the strip, once
+        setFlag(L, 33);
+        L.OBJECT_SPLICE_FUN(6);
+        return;
+    }
+    // its first use: the magnet shows in the strip again, for zoom 3
+    if (ClipPtr md6 = L.ITEM_CLIP(6)) md6->visible = true;
+}
+
+// ============================================================================ room prop m34: the tank
+
+void Level2A2::Z_34_CLIP_FUN_1() {
+    // without its valve (item 34) the tank stays shut
+    hotspot(34)->gotoAndStop(flag(L, 29) ? "a3" : "a1");
+}
+
+void Level2A2::Z_34_CLIP_FUN_2() { L.DisabledFunc(); }
+
+void Level2A2::Z_34_CLIP_FUN_3() {
+    ClipPtr m = hotspot(34);
+    L.EnabledFunc();
+    m->gotoAndStop("a3");
+    L.SINGLE_OBJECT_PROC_FUN(m, {10});
+}

@@ -1,0 +1,426 @@
+// Level 2, room view a4: the art of its close-ups, the four places that each take one item and
+// give another, the book that unlocks zoom 9's quiz, and the way out: through the root's
+// end-of-level overlay to the final page, and straight to the final page when a finished run
+// is resumed.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "Level2Harness.h"
+
+namespace {
+
+// ============================================================================ the fixture
+
+// The Level 2 game, with what a test of room view a4 needs on top: a run saved and resumed in
+// room view a4, its hotspots and scenes, drags as a finger makes them.
+class A4 : public l2::Game {
+public:
+    pf::ClipPtr hotspot(int n) { return room(4)->child("m" + std::to_string(n)); }
+    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
+    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
+    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
+
+    // Level 2 entered, its tables holding the flags and items given, room view a4 as the last
+    // one shown and `zoom` open (0: none), and saved: the state that a resume finds.
+    void saveInA4(std::initializer_list<int> flags, int zoom = 0, std::initializer_list<int> items = {}) {
+        enterLevel();
+        Level2& l = level();
+        for (int f : flags) flag(f) = 1;
+        for (int n : items) {
+            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
+        }
+        l.GME_FRAME = 5;
+        l.GME_TOPCOUNT = zoom;
+        l.SAVE_FUN();
+    }
+    // The saved state resumed by a new level object, as after going home and coming back.
+    void resume() {
+        game->dropLevel(2);
+        game->GAME_MC->gotoAndStop("a4");
+        enterLevel();
+        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
+        tap("LOADBTN");
+    }
+    // Room view a4 with the flags and the items in the strip given, the run under way.
+    void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
+        saveInA4(flags, 0, items);
+        resume();
+        ASSERT_EQ(stageLabel(), "a4");
+        ASSERT_TRUE(game->GAME_STARTED);
+    }
+
+    void open(int n) {
+        tapAt(hotspot(n), "m" + std::to_string(n));
+        ASSERT_EQ(hotspot(n)->currentLabel(), "a2") << "zoom " << n << " did not open";
+    }
+    void close() { tap("DownBtn"); }
+
+    // Drags item n from the strip and lets it go over the centre of the target, as a finger
+    // does: the ghost follows for a few frames.
+    void drag(int n, const pf::ClipPtr& target) {
+        pf::ClipPtr item = level().ITEM_CLIP(n);
+        ASSERT_TRUE(item) << "no md" << n;
+        ASSERT_TRUE(target) << "no drop target for md" << n;
+        pf::Point from;
+        std::string why;
+        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
+        pf::Rect box = target->boundsOnStage();
+        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
+        stage.pointerMove(from.x, from.y);
+        stage.pointerDown(from.x, from.y);
+        for (int i = 1; i <= 12; ++i) {
+            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
+            waitFrames(1);
+        }
+        stage.pointerUp(to.x, to.y);
+    }
+};
+
+// ============================================================================ the art
+
+const pf::Symbol& sym(const std::string& name) { return l2::gameArt()->get(name); }
+
+// The names of the children that the symbol places on the frame of the label.
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
+    auto f = s.frameOfLabel(label);
+    if (!f) return {};
+    std::vector<std::string> names;
+    for (const auto& p : s.children) {
+        int to = p.toEnd ? s.frames : p.to;
+        if (p.from <= *f && *f <= to) names.push_back(p.name);
+    }
+    return names;
+}
+
+TEST(Level2A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
+    struct Case {
+        std::string symbol;
+        std::vector<std::string> labels;                                   // in frame order
+        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
+    };
+    const std::vector<Case> cases = {
+        {"L2_m23", {"a1", "a2", "a3"}, {{"a2", {"m23_1"}}, {"a3", {"obj23_0"}}}},
+        {"L2_m23_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj23_0"}}}},
+        {"L2_m24", {"a1", "a2", "a3"}, {{"a2", {"m24_1"}}, {"a3", {"obj24_0"}}}},
+        {"L2_m24_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj24_0"}}}},
+        {"L2_m25", {"a1", "a2", "a3"}, {{"a2", {"m25_1"}}, {"a3", {"obj28_0"}}}},
+        {"L2_m25_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj28_0"}}}},
+        {"L2_m26", {"a1", "a2", "a3"}, {{"a2", {"m26_1"}}, {"a3", {"obj25_0"}}}},
+        {"L2_m26_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj25_0"}}}},
+        {"L2_m27", {"a1", "a2", "a3", "a4", "a5"}, {{"a2", {"m27_1"}}}},
+        {"L2_m27_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L2_m28", {"a1", "a2", "a3"}, {{"a2", {"m28_1"}}}},
+        {"L2_m28_1", {"a1", "a2", "a3"}, {{"a1", {"clickmc"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const pf::Symbol& s = sym(c.symbol);
+        EXPECT_FALSE(s.autoplay) << "a close-up must rest until its script moves it";
+        int last = 0;
+        for (const auto& label : c.labels) {
+            auto f = s.frameOfLabel(label);
+            ASSERT_TRUE(f) << "no label " << label;
+            EXPECT_GT(*f, last) << label << " out of order";
+            last = *f;
+        }
+        for (const auto& [label, names] : c.kids) {
+            auto here = childrenAt(s, label);
+            for (const auto& n : names)
+                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
+        }
+    }
+}
+
+// The animations that the scripts play through last long enough to be seen.
+TEST(Level2A4Art, AnimationsLastLongEnoughToBeSeen) {
+    struct Gap {
+        std::string symbol, from, to;
+    };
+    const std::vector<Gap> gaps = {
+        {"L2_m23_1", "a2", "a3"}, {"L2_m24_1", "a2", "a3"}, {"L2_m25_1", "a2", "a3"}, {"L2_m26_1", "a2", "a3"},
+        {"L2_m27_1", "a2", "a3"}, {"L2_m27", "a3", "a4"},   {"L2_m28_1", "a2", "a3"},
+    };
+    for (const Gap& g : gaps) {
+        const pf::Symbol& s = sym(g.symbol);
+        int frames = *s.frameOfLabel(g.to) - *s.frameOfLabel(g.from);
+        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
+        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
+    }
+}
+
+// Room view a4 shows its six hotspots closed, each taking taps, and an open scene covers the
+// whole room view with its working parts inside the room area.
+TEST(Level2A4Art, TheRoomViewShowsItsHotspotsAndEachSceneCoversIt) {
+    A4 g;
+    g.inRoomA4();
+    for (int n = 23; n <= 28; ++n) {
+        SCOPED_TRACE("zoom " + std::to_string(n));
+        EXPECT_EQ(g.hotspot(n)->currentLabel(), "a1");
+        EXPECT_TRUE(g.hotspot(n)->buttonMode) << "armed";
+        g.open(n);
+        pf::Rect box = g.scene(n)->boundsOnStage();
+        EXPECT_LE(box.x, 0);
+        EXPECT_LE(box.y, 0);
+        EXPECT_GE(box.x + box.w, 800);
+        EXPECT_GE(box.y + box.h, 600);
+        const char* target = n == 28 ? "clickmc" : "hitMc";
+        pf::Rect t = g.scene(n)->child(target)->boundsOnStage();
+        EXPECT_GE(t.y, 60);
+        EXPECT_LE(t.y + t.h, 460);
+        g.close();
+        EXPECT_EQ(g.hotspot(n)->currentLabel(), "a1");
+    }
+}
+
+// ============================================================================ zooms 23 .. 26
+
+// Each of the four places takes its own item over its drop area, plays, and then gives the
+// next one; once that is taken its hotspot shows open, without the picture, and opens no more.
+TEST(Level2A4Drops, EachPlaceTakesItsItemAndGivesTheNext) {
+    struct Case {
+        int zoom, item, flag, gives;
+    };
+    const std::vector<Case> cases = {{23, 24, 21, 23}, {24, 12, 22, 24}, {25, 14, 23, 28}, {26, 11, 24, 25}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("zoom " + std::to_string(c.zoom));
+        A4 g;
+        g.inRoomA4({}, {c.item});
+        g.open(c.zoom);
+        EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a1");
+        g.drag(c.item, g.scene(c.zoom)->child("hitMc"));
+        EXPECT_EQ(g.flag(c.flag), 1);
+        EXPECT_TRUE(g.stage.inputLocked()) << "the scene plays";
+        EXPECT_FALSE(g.holds(c.item)) << "used up";
+        g.wait(1000);
+        ASSERT_EQ(g.scene(c.zoom)->currentLabel(), "a3");
+        EXPECT_FALSE(g.stage.inputLocked());
+        pf::ClipPtr pick = g.scene(c.zoom)->child("obj" + std::to_string(c.gives) + "_0");
+        EXPECT_TRUE(pick->buttonMode) << "item " << c.gives << " is offered";
+
+        // closed before the item is taken: the open look shows what lies inside
+        g.close();
+        EXPECT_EQ(g.hotspot(c.zoom)->currentLabel(), "a3");
+        EXPECT_TRUE(g.hotspot(c.zoom)->child("obj" + std::to_string(c.gives) + "_0")->visible);
+        EXPECT_TRUE(g.hotspot(c.zoom)->buttonMode) << "not finished while its item lies there";
+
+        g.open(c.zoom);
+        EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a3") << "opened again, it stays open";
+        g.tapAt(g.scene(c.zoom)->child("obj" + std::to_string(c.gives) + "_0"), "the pick-up");
+        g.wait(1000);
+        EXPECT_TRUE(g.taken(c.gives));
+        EXPECT_TRUE(g.holds(c.gives));
+        g.close();
+        EXPECT_EQ(g.hotspot(c.zoom)->currentLabel(), "a3");
+        EXPECT_FALSE(g.hotspot(c.zoom)->child("obj" + std::to_string(c.gives) + "_0")->visible);
+        EXPECT_FALSE(g.hotspot(c.zoom)->buttonMode) << "finished: the hotspot opens no more";
+    }
+}
+
+// An item let go over one of the other three places goes back, and nothing there opens.
+TEST(Level2A4Drops, AnItemDroppedOnTheWrongPlaceGoesBack) {
+    struct Case {
+        int item, zoom;
+    };
+    const std::vector<Case> cases = {{24, 25}, {12, 23}, {14, 26}, {11, 24}, {25, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("item " + std::to_string(c.item) + " on zoom " + std::to_string(c.zoom));
+        A4 g;
+        g.inRoomA4({}, {c.item});
+        g.open(c.zoom);
+        g.drag(c.item, g.scene(c.zoom)->child("hitMc"));
+        g.wait(1000);
+        EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a1");
+        EXPECT_TRUE(g.holds(c.item));
+        EXPECT_TRUE(g.level().ITEM_CLIP(c.item)->visible) << "back in the strip";
+        for (int f : {21, 22, 23, 24, 25}) EXPECT_EQ(g.flag(f), 0) << "flag " << f;
+        EXPECT_FALSE(g.stage.inputLocked());
+    }
+}
+
+// ============================================================================ zoom 28: the book
+
+TEST(Level2A4Book, ATapOpensTheBookAndLetsZoom9sQuizCount) {
+    A4 g;
+    g.inRoomA4();
+    g.open(28);
+    ASSERT_EQ(g.scene(28)->currentLabel(), "a1");
+    EXPECT_TRUE(g.scene(28)->child("clickmc")->buttonMode);
+    g.tapAt(g.scene(28)->child("clickmc"), "clickmc");
+    EXPECT_EQ(g.flag(26), 1);
+    EXPECT_TRUE(g.stage.inputLocked()) << "the pages turn";
+    g.wait(1000);
+    EXPECT_EQ(g.scene(28)->currentLabel(), "a3");
+    EXPECT_FALSE(g.stage.inputLocked());
+    g.close();
+    EXPECT_EQ(g.hotspot(28)->currentLabel(), "a3");
+    EXPECT_TRUE(g.hotspot(28)->buttonMode) << "the book opens until the quiz is solved";
+    g.open(28);
+    EXPECT_EQ(g.scene(28)->currentLabel(), "a3") << "open at once";
+    EXPECT_FALSE(g.stage.inputLocked());
+}
+
+TEST(Level2A4Book, TheBookOpensNoMoreOnceTheQuizIsSolved) {
+    A4 g;
+    g.inRoomA4({26, 28});
+    EXPECT_EQ(g.hotspot(28)->currentLabel(), "a3");
+    EXPECT_FALSE(g.hotspot(28)->buttonMode);
+}
+
+// ============================================================================ zoom 27: the way out
+
+// Watches the ending from now until the final page (10 s at most), checking on the way that
+// no input gets through.
+struct Ending {
+    bool doorOpened = false;     // m27 reached "a4"
+    bool completeAtA4 = false;   // the level was complete there
+    bool overlayUp = false;      // the root's overlay played
+    bool unlockedOnTheWay = false;
+};
+
+Ending watchEnding(A4& g) {
+    Ending e;
+    for (double t = 0; t < 10000 && g.stageLabel() != "FinalPage"; t += 10) {
+        if (!g.stage.inputLocked()) e.unlockedOnTheWay = true;
+        g.wait(10);
+        if (g.stageLabel() == "FinalPage") break;
+        if (g.hotspot(27)->currentLabel() == "a4" && !e.doorOpened) {
+            e.doorOpened = true;
+            e.completeAtA4 = g.game->LevelCompletbg && g.flag(51) == 1;
+        }
+        if (g.game->GAME_MC->child("nMc")->currentLabel() == "a2") e.overlayUp = true;
+    }
+    return e;
+}
+
+// Item 25 in the lock: the key turns, 300 ms later the zoom closes by itself, the door swings
+// open while the room view is set up again around it, and the root's overlay hands over to the
+// final page. No tap gets through on the way.
+TEST(Level2A4Ending, TheKeyOpensTheDoorAndTheOverlayLeadsToTheFinalPage) {
+    A4 g;
+    g.inRoomA4({}, {25});
+    g.wait(3000);  // some score
+    g.open(27);
+    g.drag(25, g.scene(27)->child("hitMc"));
+    ASSERT_EQ(g.flag(25), 1);
+    EXPECT_TRUE(g.stage.inputLocked());
+
+    // the key turns, and the scene rests on "a3" until the zoom closes
+    for (int i = 0; i < 400 && g.scene(27)->currentLabel() != "a3"; ++i) g.wait(5);
+    ASSERT_EQ(g.scene(27)->currentLabel(), "a3");
+    EXPECT_FALSE(g.scene(27)->isPlaying());
+    EXPECT_EQ(g.flag(50), 1);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 27) << "still open";
+    EXPECT_TRUE(g.stage.inputLocked());
+    g.tap("DownBtn");  // refused: input is locked
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 27);
+    g.wait(290);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 27) << "the zoom closes 300 ms after the key has turned";
+    g.wait(20);
+    ASSERT_EQ(g.level().GME_TOPCOUNT, 0) << "closed by itself";
+    EXPECT_EQ(g.hotspot(27)->currentLabel(), "a3");
+    EXPECT_TRUE(g.hotspot(27)->isPlaying()) << "the door swings open";
+    EXPECT_EQ(g.stageLabel(), "a4");
+    EXPECT_TRUE(g.stage.inputLocked());
+
+    Ending e = watchEnding(g);
+    EXPECT_TRUE(e.doorOpened);
+    EXPECT_TRUE(e.completeAtA4) << "wide open, the level is complete";
+    EXPECT_TRUE(e.overlayUp);
+    EXPECT_FALSE(e.unlockedOnTheWay);
+    ASSERT_EQ(g.stageLabel(), "FinalPage");
+    EXPECT_FALSE(g.stage.inputLocked());
+    EXPECT_FALSE(g.game->GAME_STARTED);
+    EXPECT_TRUE(g.game->adIsshowed);
+    EXPECT_EQ(g.clip("total_txt")->text(), std::to_string(g.level().Score));
+    EXPECT_GT(g.level().Score, 0);
+    const int score = g.level().Score;
+    g.wait(3000);
+    EXPECT_EQ(g.level().Score, score) << "the run has stopped";
+}
+
+// A finished run saved on its final page and resumed: room view a4 shows the open door and
+// 300 ms later the final page, without the escape and without the overlay.
+TEST(Level2A4Ending, AFinishedRunResumedGoesStraightToTheFinalPage) {
+    A4 g;
+    g.saveInA4({25, 50, 51});
+    g.level().Score = 700;
+    g.level().SAVE_FUN();
+    g.resume();
+    EXPECT_EQ(g.stageLabel(), "a4");
+    EXPECT_EQ(g.hotspot(27)->currentLabel(), "a5") << "the door shows open";
+    EXPECT_FALSE(g.hotspot(27)->isPlaying()) << "no escape";
+    EXPECT_TRUE(g.stage.inputLocked());
+    g.wait(290);
+    EXPECT_EQ(g.stageLabel(), "a4");
+    g.wait(20);
+    ASSERT_EQ(g.stageLabel(), "FinalPage");
+    EXPECT_FALSE(g.stage.inputLocked());
+    EXPECT_FALSE(g.game->GAME_STARTED);
+    EXPECT_EQ(g.game->GAME_MC->child("nMc")->currentLabel(), "a1") << "no overlay on this road";
+    EXPECT_EQ(g.clip("total_txt")->text(), "700");
+    g.wait(3000);
+    EXPECT_EQ(g.level().Score, 700) << "both intervals stopped";
+    EXPECT_EQ(g.stageLabel(), "FinalPage") << "the final page shows once";
+}
+
+// Saved with the zoom open after the key turned and before it closed itself: the zoom reopens
+// on the open lock and stays open; closed with Down, the door swings open and the level ends
+// through the overlay.
+TEST(Level2A4Ending, AZoomSavedOpenAfterTheKeyTurnedWaitsForDown) {
+    A4 g;
+    g.saveInA4({25, 50}, 27);
+    g.resume();
+    ASSERT_EQ(g.hotspot(27)->currentLabel(), "a2");
+    EXPECT_EQ(g.scene(27)->currentLabel(), "a3");
+    g.wait(1000);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 27) << "it does not close by itself again";
+    EXPECT_FALSE(g.stage.inputLocked());
+    g.close();
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+    EXPECT_TRUE(g.hotspot(27)->isPlaying()) << "the door swings open";
+    EXPECT_TRUE(g.stage.inputLocked());
+    Ending e = watchEnding(g);
+    EXPECT_TRUE(e.completeAtA4);
+    EXPECT_TRUE(e.overlayUp);
+    EXPECT_FALSE(e.unlockedOnTheWay);
+    EXPECT_EQ(g.stageLabel(), "FinalPage");
+}
+
+// Saved while the door swung open (flag 50 set, 51 not yet): room view a4 plays the escape
+// again when it is shown, and the overlay takes over as when the level is played to its end.
+TEST(Level2A4Ending, ARunSavedWhileTheDoorOpenedEndsThroughTheOverlay) {
+    A4 g;
+    g.saveInA4({25, 50});
+    g.resume();
+    EXPECT_EQ(g.hotspot(27)->currentLabel(), "a3");
+    EXPECT_TRUE(g.hotspot(27)->isPlaying()) << "the door swings open";
+    EXPECT_TRUE(g.stage.inputLocked());
+    Ending e = watchEnding(g);
+    EXPECT_TRUE(e.completeAtA4);
+    EXPECT_TRUE(e.overlayUp);
+    EXPECT_EQ(g.stageLabel(), "FinalPage");
+    EXPECT_EQ(g.flag(51), 1);
+}
+
+// Until the key has turned the door is an ordinary zoom, open from the start of a run; after
+// it, the hotspot still takes taps (the zoom never counts as finished).
+TEST(Level2A4Ending, TheDoorOpensAsAZoomUntilTheLevelEnds) {
+    A4 g;
+    g.inRoomA4({}, {25});
+    EXPECT_EQ(g.hotspot(27)->currentLabel(), "a1");
+    g.open(27);
+    EXPECT_EQ(g.scene(27)->currentLabel(), "a1");
+    g.close();
+    EXPECT_TRUE(g.hotspot(27)->buttonMode);
+    EXPECT_EQ(g.level().COMPLETE_ARR.at(27), 0);
+    EXPECT_FALSE(g.level().ZOOM_DONE(27));
+    EXPECT_TRUE(g.holds(25));
+}
+
+}  // namespace
