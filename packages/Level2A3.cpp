@@ -222,7 +222,8 @@ void Level2A3::Z_16_CLIP_SUB_FUN_4() { dialOpened(16, 14); }
 // ============================================================================ zoom 17
 // A cabinet whose panel (clickmc) opens a close-up of two buttons. Eight presses make a
 // series; it opens only for c1 three times and then c2 five times, and only once both
-// halves of the series have been shown (clue flags 30 and 31). Solved: flag 20; gives item 15.
+// boards that show the whole series, zooms 3 and 15, have been lit (clue flags 30 and 31).
+// Solved: flag 20; gives item 15.
 
 void Level2A3::Z_17_CLIP_FUN_1() { closedLook(17, hit(20)); }
 
