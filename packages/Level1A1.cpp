@@ -4,49 +4,28 @@
 #include <string>
 
 #include "Level1.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-namespace {
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// The number after the first letter of a clip's name ("c7" -> 7), 0 when there is none.
-int numberInName(const std::string& name) {
-    if (name.size() < 2) return 0;
-    int n = 0;
-    for (std::size_t i = 1; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return 0;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
-
-// The tapped child: the clip whose listener runs, else the clip under the finger.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-}  // namespace
+using scripts::numbered;
+using scripts::numberInName;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
-ClipPtr Level1A1::hotspot(int n) const { return L.Z_CLIP.at(static_cast<std::size_t>(n)); }
+ClipPtr Level1A1::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level1A1::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
-}
+ClipPtr Level1A1::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-ClipPtr Level1A1::sceneChild(int n, const std::string& name) const {
-    ClipPtr s = scene(n);
-    return s ? s->child(name) : nullptr;
-}
+ClipPtr Level1A1::sceneChild(int n, const std::string& name) const { return scripts::zoomSceneChild(hotspot(n), n, name); }
 
-int Level1A1::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level1A1::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level1A1::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level1A1::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level1A1::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+bool Level1A1::taken(int item) const { return scripts::taken(L, item); }
 
 void Level1A1::goTo(const ClipPtr& clip, const char* label) {
     if (clip) clip->gotoAndStop(label);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Level1.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
@@ -18,50 +19,29 @@ namespace {
 
 constexpr int kRoom = 2;  // Clip2
 
-std::string nameOf(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// A flag of the table as a truth value.
-bool on(const std::vector<int>& flags, int f) { return flags.at(static_cast<std::size_t>(f)) == 1; }
-
-// The clip that a tap handler answers for: the armed clip itself, whatever part of it was hit.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
 }  // namespace
+
+using scripts::hit;
+using scripts::numbered;
+using scripts::roomClip;
+using scripts::setHit;
+using scripts::taken;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
 ClipPtr Level1A2::hotspot(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
     if (!m) throw pf::ClipError("level 1: m" + std::to_string(n) + " of Clip2 used before its binder ran");
     return m;
 }
 
-ClipPtr Level1A2::scene(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    return m ? m->findChild(nameOf("m", n) + "_1") : nullptr;
-}
-
-namespace {
-
-// Clip2 of the stage clip; a clear error when the art lacks it.
-ClipPtr roomClip(const Level1& L) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip2 on the frame shown");
-    return room;
-}
-
-bool flag(const Level1& L, int f) { return on(L.HIT_ID_ARR, f); }
-void setFlag(Level1& L, int f) { L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) = 1; }
-bool taken(const Level1& L, int item, int piece = 1) {
-    return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
-}
-
-}  // namespace
+ClipPtr Level1A2::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
 // ============================================================================ binders
 
 void Level1A2::Z_11_FUN() {
-    ClipPtr m = roomClip(L)->child("m11");
+    ClipPtr m = roomClip(L, kRoom)->child("m11");
     L.Z_CLIP[11] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_11_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
@@ -69,7 +49,7 @@ void Level1A2::Z_11_FUN() {
 }
 
 void Level1A2::Z_12_FUN() {
-    ClipPtr m = roomClip(L)->child("m12");
+    ClipPtr m = roomClip(L, kRoom)->child("m12");
     L.Z_CLIP[12] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_12_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
@@ -77,7 +57,7 @@ void Level1A2::Z_12_FUN() {
 }
 
 void Level1A2::Z_13_FUN() {
-    ClipPtr m = roomClip(L)->child("m13");
+    ClipPtr m = roomClip(L, kRoom)->child("m13");
     L.Z_CLIP[13] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_13_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_13_CLIP_FUN_2(); });
@@ -85,7 +65,7 @@ void Level1A2::Z_13_FUN() {
 }
 
 void Level1A2::Z_14_FUN() {
-    ClipPtr m = roomClip(L)->child("m14");
+    ClipPtr m = roomClip(L, kRoom)->child("m14");
     L.Z_CLIP[14] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_14_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_14_CLIP_FUN_2(); });
@@ -93,17 +73,17 @@ void Level1A2::Z_14_FUN() {
 }
 
 void Level1A2::Z_15_FUN() {
-    ClipPtr m = roomClip(L)->child("m15");
+    ClipPtr m = roomClip(L, kRoom)->child("m15");
     L.Z_CLIP[15] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_15_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_15_CLIP_FUN_2(); });
     L.BIND_LABEL(m, "a1", [this] { Z_15_CLIP_FUN_1(); });
     // the lamp stays lit for good once the shelf is complete
-    if (flag(L, 51)) TMC_FUN();
+    if (hit(L, 51)) TMC_FUN();
 }
 
 void Level1A2::Z_16_FUN() {
-    ClipPtr m = roomClip(L)->child("m16");
+    ClipPtr m = roomClip(L, kRoom)->child("m16");
     L.Z_CLIP[16] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_16_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_16_CLIP_FUN_2(); });
@@ -111,7 +91,7 @@ void Level1A2::Z_16_FUN() {
 }
 
 void Level1A2::Z_33_FUN() {
-    ClipPtr m = roomClip(L)->child("m33");
+    ClipPtr m = roomClip(L, kRoom)->child("m33");
     L.Z_CLIP[33] = m;
     L.BIND_LABEL(m, "a5", [this] { Z_33_CLIP_FUN_5(); });
     L.BIND_LABEL(m, "a4", [this] { Z_33_CLIP_FUN_4(); });
@@ -124,7 +104,7 @@ void Level1A2::Z_33_FUN() {
 
 void Level1A2::Z_11_CLIP_FUN_1() {
     ClipPtr m = hotspot(11);
-    m->gotoAndStop(flag(L, 15) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 15) ? "a3" : "a1");
 }
 
 void Level1A2::Z_11_CLIP_FUN_2() {
@@ -145,7 +125,7 @@ void Level1A2::Z_11_CLIP_FUN_3() {
 
 void Level1A2::Z_11_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(11);
-    if (flag(L, 15)) {
+    if (hit(L, 15)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -165,13 +145,13 @@ void Level1A2::Z_11_CLIP_CLICK(const MouseEvent&) {
 
 void Level1A2::Z_11_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(11);
-    if (flag(L, 15)) {
+    if (hit(L, 15)) {
         s->gotoAndStop("a4");
         return;
     }
     s->gotoAndStop("a2");
     for (int i = 1; i <= 4; ++i) {
-        ClipPtr wheel = s->child(nameOf("c", i));
+        ClipPtr wheel = s->child(numbered("c", i));
         wheel->gotoAndStop(1);
         L.ARM(wheel, "CLICK_FUNCTION12", [this](const MouseEvent& e) { CLICK_FUNCTION12(e); });
     }
@@ -192,11 +172,11 @@ void Level1A2::Final_Function12() {
     ClipPtr s = scene(11);
     if (!s) return;
     for (int i = 1; i <= 4; ++i) {
-        ClipPtr wheel = s->findChild(nameOf("c", i));
+        ClipPtr wheel = s->findChild(numbered("c", i));
         if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
     }
     // the right numbers open the lock only once the clue has been found
-    if (!flag(L, 23)) return;
+    if (!hit(L, 23)) return;
     L.DisabledFunc();
     L.AFTER(100, [this] {
         if (ClipPtr open = scene(11)) open->gotoAndPlay("a3");
@@ -206,7 +186,7 @@ void Level1A2::Final_Function12() {
 
 void Level1A2::Z_11_CLIP_SUB_FUN_3() {
     L.DisabledFunc();
-    setFlag(L, 15);
+    setHit(L, 15);
     L.DOWN_CLIP = nullptr;
     L.DOWN_PRESS = false;
 }
@@ -222,13 +202,13 @@ void Level1A2::Z_11_CLIP_SUB_FUN_4() {
 
 void Level1A2::Z_12_CLIP_FUN_1() {
     ClipPtr m = hotspot(12);
-    if (flag(L, 54)) {
+    if (hit(L, 54)) {
         m->gotoAndStop("a3");
         return;
     }
     m->gotoAndStop("a1");
-    m->child("s1")->visible = flag(L, 52);
-    m->child("s2")->visible = flag(L, 53);
+    m->child("s1")->visible = hit(L, 52);
+    m->child("s2")->visible = hit(L, 53);
 }
 
 void Level1A2::Z_12_CLIP_FUN_2() {
@@ -249,19 +229,19 @@ void Level1A2::Z_12_CLIP_FUN_3() {
 
 void Level1A2::Z_12_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(12);
-    if (flag(L, 54)) {
+    if (hit(L, 54)) {
         s->gotoAndStop("a3");
         return;
     }
     // waits for the two halves of item 13; each fills the next free slot
     s->gotoAndStop("a1");
-    s->child("s1")->visible = flag(L, 52);
-    s->child("s2")->visible = flag(L, 53);
+    s->child("s1")->visible = hit(L, 52);
+    s->child("s2")->visible = hit(L, 53);
 }
 
 void Level1A2::Z_12_CLIP_SUB_FUN_2() {
     L.DisabledFunc();
-    setFlag(L, 54);
+    setHit(L, 54);
 }
 
 void Level1A2::Z_12_CLIP_SUB_FUN_3() {
@@ -275,7 +255,7 @@ void Level1A2::Z_12_CLIP_SUB_FUN_3() {
 
 void Level1A2::Z_13_CLIP_FUN_1() {
     ClipPtr m = hotspot(13);
-    m->gotoAndStop(flag(L, 47) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 47) ? "a3" : "a1");
 }
 
 void Level1A2::Z_13_CLIP_FUN_2() {
@@ -296,21 +276,21 @@ void Level1A2::Z_13_CLIP_FUN_3() {
 
 void Level1A2::Z_13_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(13);
-    if (flag(L, 46)) {
+    if (hit(L, 46)) {
         s->gotoAndStop("a2");
         return;
     }
     // waits for items 18 and 24; each shows in its socket
     s->gotoAndStop("a1");
-    s->child("s_18")->visible = flag(L, 44);
-    s->child("s_24")->visible = flag(L, 45);
+    s->child("s_18")->visible = hit(L, 44);
+    s->child("s_24")->visible = hit(L, 45);
 }
 
 void Level1A2::Z_13_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(13);
     L.EnabledFunc();
-    setFlag(L, 46);
-    if (flag(L, 47)) {
+    setHit(L, 46);
+    if (hit(L, 47)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -319,7 +299,7 @@ void Level1A2::Z_13_CLIP_SUB_FUN_2() {
 }
 
 void Level1A2::Z_13_CLIP_SUB_FUN_3() {
-    setFlag(L, 47);
+    setHit(L, 47);
     L.DisabledFunc();
 }
 
@@ -344,7 +324,7 @@ void Level1A2::Z_13_CLIP_MoveFun1() {
     ClipPtr s = scene(13);
     Z_13_CLIP_clear();
     for (int i = 1; i <= 5; ++i) {
-        ClipPtr tile = s->child(nameOf("m", i));  // the ring's tile, not the hotspot of Clip1
+        ClipPtr tile = s->child(numbered("m", i));  // the ring's tile, not the hotspot of Clip1
         tile->gotoAndStop(Z_13_CLIP_frmArr[static_cast<std::size_t>(i)]);
         tile->num = i;
         tile->dx = tile->x;
@@ -418,11 +398,11 @@ void Level1A2::Z_13_CLIP_checkFun() {
     ClipPtr s = scene(13);
     if (!s) return;
     for (int i = 1; i <= 5; ++i) {
-        ClipPtr tile = s->findChild(nameOf("m", i));
+        ClipPtr tile = s->findChild(numbered("m", i));
         if (!tile || tile->currentFrame() != Z13_FIN_ARR[static_cast<std::size_t>(i)]) return;
     }
-    for (int i = 1; i <= 5; ++i) L.DISARM(s->child(nameOf("m", i)), "Z_13_CLIP_fun1");
-    setFlag(L, 47);
+    for (int i = 1; i <= 5; ++i) L.DISARM(s->child(numbered("m", i)), "Z_13_CLIP_fun1");
+    setHit(L, 47);
     s->gotoAndPlay("a3");
 }
 
@@ -430,7 +410,7 @@ void Level1A2::Z_13_CLIP_checkFun() {
 
 void Level1A2::Z_14_CLIP_FUN_1() {
     ClipPtr m = hotspot(14);
-    m->gotoAndStop(flag(L, 13) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 13) ? "a3" : "a1");
 }
 
 void Level1A2::Z_14_CLIP_FUN_2() {
@@ -446,7 +426,7 @@ void Level1A2::Z_14_CLIP_FUN_3() { hotspot(14)->gotoAndStop("a3"); }
 
 void Level1A2::Z_14_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(14);
-    if (flag(L, 13)) {
+    if (hit(L, 13)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -457,7 +437,7 @@ void Level1A2::Z_14_CLIP_SUB_FUN_1() {
 void Level1A2::Z_14_CLIP_CLICK(const MouseEvent&) {
     ClipPtr s = scene(14);
     if (!s) return;
-    setFlag(L, 13);
+    setHit(L, 13);
     L.DISARM(s->child("clickmc"), "Z_14_CLIP_CLICK");
     s->gotoAndPlay("a2");
 }
@@ -473,11 +453,11 @@ void Level1A2::Z_14_CLIP_SUB_FUN_3() {
 
 void Level1A2::Z_15_CLIP_FUN_1() {
     ClipPtr m = hotspot(15);
-    m->gotoAndStop(flag(L, 51) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 51) ? "a3" : "a1");
     // the closed shelf shows what has been put on it (and hides nothing)
-    if (flag(L, 48)) m->child("s_17")->visible = true;
-    if (flag(L, 49)) m->child("s_23")->visible = true;
-    if (flag(L, 50)) m->child("s_22")->visible = true;
+    if (hit(L, 48)) m->child("s_17")->visible = true;
+    if (hit(L, 49)) m->child("s_23")->visible = true;
+    if (hit(L, 50)) m->child("s_22")->visible = true;
 }
 
 void Level1A2::Z_15_CLIP_FUN_2() {
@@ -497,15 +477,15 @@ void Level1A2::Z_15_CLIP_FUN_3() {
 
 void Level1A2::Z_15_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(15);
-    if (flag(L, 51)) {
+    if (hit(L, 51)) {
         s->gotoAndStop("a3");
         return;
     }
     // waits for items 17, 23 and 22; each shows in its socket
     s->gotoAndStop("a1");
-    s->child("s_17")->visible = flag(L, 48);
-    s->child("s_23")->visible = flag(L, 49);
-    s->child("s_22")->visible = flag(L, 50);
+    s->child("s_17")->visible = hit(L, 48);
+    s->child("s_23")->visible = hit(L, 49);
+    s->child("s_22")->visible = hit(L, 50);
 }
 
 void Level1A2::Z_15_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
@@ -518,13 +498,13 @@ void Level1A2::Z_15_CLIP_SUB_FUN_3() {
     L.SINGLE_OBJECT_PROC_FUN(s, {14});
 }
 
-void Level1A2::TMC_FUN() { roomClip(L)->child("tmc")->gotoAndStop("a1"); }
+void Level1A2::TMC_FUN() { roomClip(L, kRoom)->child("tmc")->gotoAndStop("a1"); }
 
 // ============================================================================ zoom 16: the chest
 
 void Level1A2::Z_16_CLIP_FUN_1() {
     ClipPtr m = hotspot(16);
-    m->gotoAndStop(flag(L, 14) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 14) ? "a3" : "a1");
 }
 
 void Level1A2::Z_16_CLIP_FUN_2() {
@@ -545,7 +525,7 @@ void Level1A2::Z_16_CLIP_FUN_3() {
 
 void Level1A2::Z_16_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(16);
-    if (flag(L, 14)) {
+    if (hit(L, 14)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -556,7 +536,7 @@ void Level1A2::Z_16_CLIP_SUB_FUN_1() {
 void Level1A2::Z_16_CLIP_CLICK(const MouseEvent&) {
     ClipPtr s = scene(16);
     if (!s) return;
-    setFlag(L, 14);
+    setHit(L, 14);
     L.DISARM(s->child("clickmc"), "Z_16_CLIP_CLICK");
     s->gotoAndPlay("a2");
 }
@@ -575,7 +555,7 @@ void Level1A2::Z_16_CLIP_SUB_FUN_3() {
 void Level1A2::Z_33_CLIP_FUN_1() {
     ClipPtr m = hotspot(33);
     // locked, it waits for the key (item 32) dropped on its keyhole
-    m->gotoAndStop(flag(L, 37) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 37) ? "a3" : "a1");
 }
 
 void Level1A2::Z_33_CLIP_FUN_2() { L.DisabledFunc(); }
@@ -583,7 +563,7 @@ void Level1A2::Z_33_CLIP_FUN_2() { L.DisabledFunc(); }
 void Level1A2::Z_33_CLIP_FUN_3() {
     ClipPtr m = hotspot(33);
     L.EnabledFunc();
-    if (flag(L, 38)) {
+    if (hit(L, 38)) {
         m->gotoAndStop("a5");
         return;
     }
@@ -593,7 +573,7 @@ void Level1A2::Z_33_CLIP_FUN_3() {
 
 void Level1A2::Z_33_CLIP_CLICK(const MouseEvent&) {
     ClipPtr m = hotspot(33);
-    setFlag(L, 38);
+    setHit(L, 38);
     L.DISARM(m->child("clickmc"), "Z_33_CLIP_CLICK");
     m->gotoAndPlay("a4");
 }

@@ -4,34 +4,22 @@
 #include <string>
 
 #include "Level1.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
-
-namespace {
-
-// The clip a tap handler was armed on (the tile or wheel itself, not a shape inside it).
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-std::string tileName(int i) { return "c" + std::to_string(i); }
-
-}  // namespace
+using scripts::numbered;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
-ClipPtr Level1A3::scene(int n) const {
-    const ClipPtr& hotspot = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    if (!hotspot) return nullptr;
-    return hotspot->findChild("m" + std::to_string(n) + "_1");
-}
+ClipPtr Level1A3::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
-int Level1A3::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level1A3::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level1A3::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level1A3::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level1A3::taken(int item, int piece) const {
-    return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
-}
+bool Level1A3::taken(int item, int piece) const { return scripts::taken(L, item, piece); }
 
 void Level1A3::bindHotspot(int n, void (Level1A3::*f1)(), void (Level1A3::*f2)(), void (Level1A3::*f3)()) {
     ClipPtr room = L.ROOM_CLIP(3);
@@ -112,7 +100,7 @@ void Level1A3::Z_17_CLIP_SUB_FUN_1() {
     Z17_CLICK_COUNT = 0;
     Z17_ORDER_COUNT = 0;
     for (int i = 1; i <= Z17_TILES; ++i) {
-        ClipPtr tile = s->child(tileName(i));
+        ClipPtr tile = s->child(numbered("c", i));
         tile->num = i;
         tile->gotoAndStop(1);
         L.ARM(tile, "Z17_ORDER_CLICK", [this](const MouseEvent& e) { Z17_ORDER_CLICK(e); });
@@ -132,7 +120,7 @@ void Level1A3::Z17_ORDER_CLICK(const MouseEvent& e) {
             ++Z17_ORDER_COUNT;
     }
     if (Z17_ORDER_COUNT == presses && Z17_CLICK_COUNT == presses) {
-        for (int i = 1; i <= Z17_TILES; ++i) L.DISARM(s->child(tileName(i)), "Z17_ORDER_CLICK");
+        for (int i = 1; i <= Z17_TILES; ++i) L.DISARM(s->child(numbered("c", i)), "Z17_ORDER_CLICK");
         setHit(20);
         L.DisabledFunc();
         L.AFTER(300, [this] {
@@ -140,7 +128,7 @@ void Level1A3::Z17_ORDER_CLICK(const MouseEvent& e) {
         });
     } else if (Z17_CLICK_COUNT >= presses) {
         // A wrong attempt shows itself only now: every button pops back out.
-        for (int i = 1; i <= Z17_TILES; ++i) s->child(tileName(i))->gotoAndStop(1);
+        for (int i = 1; i <= Z17_TILES; ++i) s->child(numbered("c", i))->gotoAndStop(1);
         Z17_CLICK_COUNT = 0;
         Z17_ORDER_COUNT = 0;
     }
@@ -262,7 +250,7 @@ void Level1A3::Z_20_CLIP_SUB_FUN_2() {
     }
     s->gotoAndStop("a2");
     for (int i = 1; i <= 4; ++i) {
-        ClipPtr wheel = s->child(tileName(i));
+        ClipPtr wheel = s->child(numbered("c", i));
         wheel->gotoAndStop(1);
         L.ARM(wheel, "CLICK_FUNCTION20", [this](const MouseEvent& e) { CLICK_FUNCTION20(e); });
     }
@@ -284,7 +272,7 @@ void Level1A3::Final_Function20() {
     if (!s) return;
     const std::vector<int> FINAL_ARR1{0, 3, 2, 5, 4};
     for (int i = 1; i <= 4; ++i) {
-        ClipPtr wheel = s->findChild(tileName(i));
+        ClipPtr wheel = s->findChild(numbered("c", i));
         if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
     }
     if (!hit(73)) return;  // the right code, but nobody has told the player yet
@@ -532,7 +520,7 @@ void Level1A3::Z_23_CLIP_SUB_FUN_2() {
     Z23_CLICK_COUNT = 0;
     Z23_ORDER_COUNT = 0;
     for (int i = 1; i <= Z23_TILES; ++i) {
-        ClipPtr tile = s->child(tileName(i));
+        ClipPtr tile = s->child(numbered("c", i));
         tile->num = i;
         tile->gotoAndStop(1);
         L.ARM(tile, "Z23_ORDER_CLICK", [this](const MouseEvent& e) { Z23_ORDER_CLICK(e); });
@@ -551,14 +539,14 @@ void Level1A3::Z23_ORDER_CLICK(const MouseEvent& e) {
             ++Z23_ORDER_COUNT;
     }
     if (Z23_ORDER_COUNT == presses && Z23_CLICK_COUNT == presses) {
-        for (int i = 1; i <= Z23_TILES; ++i) L.DISARM(s->child(tileName(i)), "Z23_ORDER_CLICK");
+        for (int i = 1; i <= Z23_TILES; ++i) L.DISARM(s->child(numbered("c", i)), "Z23_ORDER_CLICK");
         setHit(22);
         L.DisabledFunc();
         L.AFTER(300, [this] {
             if (ClipPtr sc = scene(23)) sc->gotoAndPlay("a3");
         });
     } else if (Z23_CLICK_COUNT >= presses) {
-        for (int i = 1; i <= Z23_TILES; ++i) s->child(tileName(i))->gotoAndStop(1);
+        for (int i = 1; i <= Z23_TILES; ++i) s->child(numbered("c", i))->gotoAndStop(1);
         Z23_CLICK_COUNT = 0;
         Z23_ORDER_COUNT = 0;
     }

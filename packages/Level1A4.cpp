@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Level1.h"
+#include "LevelScripts.h"
 #include "Scheduler.h"
 #include "Stage.h"
 
@@ -54,23 +55,17 @@ ClipPtr Level1A4::bindHotspot(int n) {
     return m;
 }
 
-ClipPtr Level1A4::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+ClipPtr Level1A4::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level1A4::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
-}
+ClipPtr Level1A4::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-ClipPtr Level1A4::sceneChild(int n, const char* name) const {
-    ClipPtr s = scene(n);
-    return s ? s->child(name) : nullptr;
-}
+ClipPtr Level1A4::sceneChild(int n, const char* name) const { return scripts::zoomSceneChild(hotspot(n), n, name); }
 
-int Level1A4::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+int Level1A4::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level1A4::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+void Level1A4::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level1A4::taken(int item) const { return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] == 1; }
+bool Level1A4::taken(int item) const { return scripts::taken(L, item); }
 
 void Level1A4::showChild(const ClipPtr& clip, const std::string& name, bool on) {
     if (!clip) return;
@@ -221,7 +216,7 @@ void Level1A4::Z_25_CLIP_SUB_FUN_3() {
 }
 
 void Level1A4::Z25_ORDER_CLICK(const MouseEvent& e) {
-    ClipPtr b = e.currentTarget ? e.currentTarget : e.target;
+    ClipPtr b = scripts::tapped(e);
     if (!b) return;
     if (b->currentFrame() == 1) {
         // a flash: the button lights up for a moment, input held meanwhile
@@ -425,12 +420,12 @@ void Level1A4::NumberFun() {
 }
 
 void Level1A4::FunCall_1(const MouseEvent& e) {
-    Fclip1 = e.currentTarget ? e.currentTarget : e.target;
+    Fclip1 = scripts::tapped(e);
     NumberFunDone1();
 }
 
 void Level1A4::FunCall_2(const MouseEvent& e) {
-    Fclip2 = e.currentTarget ? e.currentTarget : e.target;
+    Fclip2 = scripts::tapped(e);
     NumberFunDone2();
 }
 

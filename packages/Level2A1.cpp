@@ -5,44 +5,26 @@
 #include <vector>
 
 #include "Level2.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-namespace {
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// The number after the first letter of a clip's name ("c17" -> 17), 0 when there is none.
-int numberInName(const std::string& name) {
-    if (name.size() < 2) return 0;
-    int n = 0;
-    for (std::size_t i = 1; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return 0;
-        n = n * 10 + (name[i] - '0');
-    }
-    return n;
-}
-
-// The tapped child: the clip whose listener runs, else the clip under the finger.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-}  // namespace
+using scripts::numbered;
+using scripts::numberInName;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
-ClipPtr Level2A1::hotspot(int n) const { return L.Z_CLIP.at(static_cast<std::size_t>(n)); }
+ClipPtr Level2A1::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level2A1::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
-}
+ClipPtr Level2A1::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-int Level2A1::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level2A1::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level2A1::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level2A1::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level2A1::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+bool Level2A1::taken(int item) const { return scripts::taken(L, item); }
 
 void Level2A1::goTo(const ClipPtr& clip, const char* label) {
     if (clip) clip->gotoAndStop(label);

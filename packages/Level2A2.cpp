@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Level2.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
@@ -19,21 +20,12 @@ namespace {
 
 constexpr int kRoom = 2;  // Clip2
 
-std::string nameOf(const std::string& prefix, int n) { return prefix + std::to_string(n); }
-
-// The clip that a tap handler answers for: the armed clip itself, whatever part of it was hit.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-// Clip2 of the stage clip; a clear error when the art lacks it.
-ClipPtr roomClip(const Level2& L) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip2 on the frame shown");
-    return room;
-}
-
-bool flag(const Level2& L, int f) { return L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) == 1; }
-void setFlag(Level2& L, int f) { L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) = 1; }
-bool taken(const Level2& L, int item) { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+using scripts::hit;
+using scripts::numbered;
+using scripts::roomClip;
+using scripts::setHit;
+using scripts::taken;
+using scripts::tapped;
 
 // The number in a child's name after its leading letter: c3 -> 3, f2 -> 2.
 int numberOf(const ClipPtr& c) {
@@ -44,7 +36,7 @@ int numberOf(const ClipPtr& c) {
 
 // Hides the closed look's picture of an item once that item has been taken.
 void hideTaken(const Level2& L, const ClipPtr& look, int item) {
-    if (taken(L, item)) look->child(nameOf("obj", item) + "_0")->visible = false;
+    if (taken(L, item)) look->child(numbered("obj", item) + "_0")->visible = false;
 }
 
 }  // namespace
@@ -52,20 +44,17 @@ void hideTaken(const Level2& L, const ClipPtr& look, int item) {
 // ============================================================================ helpers
 
 ClipPtr Level2A2::hotspot(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
     if (!m) throw pf::ClipError("level 2: m" + std::to_string(n) + " of Clip2 used before its binder ran");
     return m;
 }
 
-ClipPtr Level2A2::scene(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    return m ? m->findChild(nameOf("m", n) + "_1") : nullptr;
-}
+ClipPtr Level2A2::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
 // ============================================================================ binders
 
 void Level2A2::Z_9_FUN() {
-    ClipPtr m = roomClip(L)->child("m9");
+    ClipPtr m = roomClip(L, kRoom)->child("m9");
     L.Z_CLIP[9] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_9_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
@@ -73,7 +62,7 @@ void Level2A2::Z_9_FUN() {
 }
 
 void Level2A2::Z_10_FUN() {
-    ClipPtr m = roomClip(L)->child("m10");
+    ClipPtr m = roomClip(L, kRoom)->child("m10");
     L.Z_CLIP[10] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_10_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
@@ -81,7 +70,7 @@ void Level2A2::Z_10_FUN() {
 }
 
 void Level2A2::Z_11_FUN() {
-    ClipPtr m = roomClip(L)->child("m11");
+    ClipPtr m = roomClip(L, kRoom)->child("m11");
     L.Z_CLIP[11] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_11_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
@@ -89,7 +78,7 @@ void Level2A2::Z_11_FUN() {
 }
 
 void Level2A2::Z_12_FUN() {
-    ClipPtr m = roomClip(L)->child("m12");
+    ClipPtr m = roomClip(L, kRoom)->child("m12");
     L.Z_CLIP[12] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_12_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
@@ -97,7 +86,7 @@ void Level2A2::Z_12_FUN() {
 }
 
 void Level2A2::Z_13_FUN() {
-    ClipPtr m = roomClip(L)->child("m13");
+    ClipPtr m = roomClip(L, kRoom)->child("m13");
     L.Z_CLIP[13] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_13_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_13_CLIP_FUN_2(); });
@@ -105,7 +94,7 @@ void Level2A2::Z_13_FUN() {
 }
 
 void Level2A2::Z_14_FUN() {
-    ClipPtr m = roomClip(L)->child("m14");
+    ClipPtr m = roomClip(L, kRoom)->child("m14");
     L.Z_CLIP[14] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_14_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_14_CLIP_FUN_2(); });
@@ -113,7 +102,7 @@ void Level2A2::Z_14_FUN() {
 }
 
 void Level2A2::Z_15_FUN() {
-    ClipPtr m = roomClip(L)->child("m15");
+    ClipPtr m = roomClip(L, kRoom)->child("m15");
     L.Z_CLIP[15] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_15_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_15_CLIP_FUN_2(); });
@@ -121,7 +110,7 @@ void Level2A2::Z_15_FUN() {
 }
 
 void Level2A2::Z_34_FUN() {
-    ClipPtr m = roomClip(L)->child("m34");
+    ClipPtr m = roomClip(L, kRoom)->child("m34");
     L.Z_CLIP[34] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_34_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_34_CLIP_FUN_2(); });
@@ -132,12 +121,12 @@ void Level2A2::Z_34_FUN() {
 
 void Level2A2::Z_9_CLIP_FUN_1() {
     ClipPtr m = hotspot(9);
-    if (flag(L, 28)) {
+    if (hit(L, 28)) {
         m->gotoAndStop("a3");
         return;
     }
     // "a4": the cabinet with the stone in its hollow, the quiz not yet answered
-    m->gotoAndStop(flag(L, 27) ? "a4" : "a1");
+    m->gotoAndStop(hit(L, 27) ? "a4" : "a1");
 }
 
 void Level2A2::Z_9_CLIP_FUN_2() {
@@ -164,7 +153,7 @@ void Level2A2::Z_9_CLIP_FUN_3() {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(9);
-    if (flag(L, 27)) {
+    if (hit(L, 27)) {
         s->gotoAndStop("a2");
         return;
     }
@@ -182,7 +171,7 @@ void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);
-    if (flag(L, 27)) {
+    if (hit(L, 27)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -193,7 +182,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_2() {
 void Level2A2::Z_9_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(9);
     L.EnabledFunc();
-    if (flag(L, 28)) {
+    if (hit(L, 28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -204,7 +193,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_3() {
 void Level2A2::Z_9_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(9);
     L.EnabledFunc();
-    if (flag(L, 28)) {
+    if (hit(L, 28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -215,7 +204,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_4() {
 void Level2A2::Z_9_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(9);
     L.EnabledFunc();
-    if (flag(L, 28)) {
+    if (hit(L, 28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -226,7 +215,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_5() {
 void Level2A2::Z_9_CLIP_SUB_FUN_6() {
     ClipPtr s = scene(9);
     L.EnabledFunc();
-    if (flag(L, 28)) {
+    if (hit(L, 28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -238,7 +227,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_7() { L.DisabledFunc(); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_8() {
     ClipPtr s = scene(9);
-    setFlag(L, 28);
+    setHit(L, 28);
     L.EnabledFunc();
     s->gotoAndStop("a8");
     L.SINGLE_OBJECT_PROC_FUN(s, {13, 37, 38});
@@ -295,7 +284,7 @@ void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)()
 
 void Level2A2::fun_flower() {
     // the flowers answer only once the note in zoom 28 has been read
-    armQuestion('f', "Flower_Click", flag(L, 26), numbr1, &Level2A2::Flower_Click);
+    armQuestion('f', "Flower_Click", hit(L, 26), numbr1, &Level2A2::Flower_Click);
 }
 
 void Level2A2::Flower_Click(const MouseEvent& e) { choose(e, numbr1, &Level2A2::fun_flower, &Level2A2::checkFun); }
@@ -330,7 +319,7 @@ void Level2A2::fun_Fruit() { armQuestion('g', "Fruit_Click", true, numbr4, &Leve
 void Level2A2::Fruit_Click(const MouseEvent& e) { choose(e, numbr4, &Level2A2::fun_Fruit, &Level2A2::checkFun3); }
 
 void Level2A2::checkFun3() {
-    if (!flag(L, 26)) return;
+    if (!hit(L, 26)) return;
     disarmQuestion('g', "Fruit_Click");
     if (ClipPtr s = scene(9)) s->gotoAndPlay("a7");
 }
@@ -339,7 +328,7 @@ void Level2A2::checkFun3() {
 
 void Level2A2::Z_10_CLIP_FUN_1() {
     ClipPtr m = hotspot(10);
-    m->gotoAndStop(flag(L, 9) ? "a3" : "a1");
+    m->gotoAndStop(hit(L, 9) ? "a3" : "a1");
 }
 
 void Level2A2::Z_10_CLIP_FUN_2() {
@@ -356,7 +345,7 @@ void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(10);
-    if (flag(L, 9)) {
+    if (hit(L, 9)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -376,13 +365,13 @@ void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
 
 void Level2A2::Z_10_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(10);
-    if (flag(L, 9)) {
+    if (hit(L, 9)) {
         s->gotoAndStop("a4");
         return;
     }
     s->gotoAndStop("a2");
     for (int i = 1; i <= 5; ++i) {
-        ClipPtr wheel = s->child(nameOf("c", i));
+        ClipPtr wheel = s->child(numbered("c", i));
         wheel->gotoAndStop(1);
         L.ARM(wheel, "CLICK_FUNCTION10", [this](const MouseEvent& e) { CLICK_FUNCTION10(e); });
     }
@@ -403,11 +392,11 @@ void Level2A2::Final_Function10() {
     ClipPtr s = scene(10);
     if (!s) return;
     for (int i = 1; i <= 5; ++i) {
-        ClipPtr wheel = s->findChild(nameOf("c", i));
+        ClipPtr wheel = s->findChild(numbered("c", i));
         if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
     }
     // the right numbers open the safe only once the code has been found at zoom 4
-    if (!flag(L, 5)) return;
+    if (!hit(L, 5)) return;
     L.DisabledFunc();
     L.AFTER(100, [this] {
         if (ClipPtr open = scene(10)) open->gotoAndPlay("a3");
@@ -417,7 +406,7 @@ void Level2A2::Final_Function10() {
 
 void Level2A2::Z_10_CLIP_SUB_FUN_3() {
     L.DisabledFunc();
-    setFlag(L, 9);
+    setHit(L, 9);
     L.DOWN_CLIP = nullptr;
     L.DOWN_PRESS = false;
 }
@@ -426,9 +415,9 @@ void Level2A2::Z_10_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(10);
     s->gotoAndStop("a4");
     L.EnabledFunc();
-    if (flag(L, 10)) return;
+    if (hit(L, 10)) return;
     // the first time the safe stands open, the zoom closes by itself and the way up shows
-    setFlag(L, 10);
+    setHit(L, 10);
     L.AFTER(300, [this] { nex1(); });
 }
 
@@ -443,11 +432,11 @@ void Level2A2::nex1() {
 
 void Level2A2::Z_11_CLIP_FUN_1() {
     ClipPtr m = hotspot(11);
-    if (flag(L, 38))
+    if (hit(L, 38))
         m->gotoAndStop("a3");
-    else if (flag(L, 37))
+    else if (hit(L, 37))
         m->gotoAndStop("a5");  // two sockets filled
-    else if (flag(L, 36))
+    else if (hit(L, 36))
         m->gotoAndStop("a4");  // one socket filled
     else
         m->gotoAndStop("a1");
@@ -470,7 +459,7 @@ void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(11);
-    if (flag(L, 36)) {
+    if (hit(L, 36)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -483,7 +472,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
 void Level2A2::Z_11_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(11);
     L.EnabledFunc();
-    if (flag(L, 37)) {
+    if (hit(L, 37)) {
         s->gotoAndStop("a5");
         return;
     }
@@ -496,7 +485,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
 void Level2A2::Z_11_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(11);
     L.EnabledFunc();
-    if (flag(L, 38)) {
+    if (hit(L, 38)) {
         s->gotoAndStop("a7");
         return;
     }
@@ -513,7 +502,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_7() {
 
 // ============================================================================ zooms 12, 13, 14: one item each
 
-void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(flag(L, 13) ? "a3" : "a1"); }
+void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(L, 13) ? "a3" : "a1"); }
 
 void Level2A2::Z_12_CLIP_FUN_2() {
     ClipPtr m = hotspot(12);
@@ -528,7 +517,7 @@ void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_1() {
     // waits for the fuse (item 1)
-    scene(12)->gotoAndStop(flag(L, 13) ? "a3" : "a1");
+    scene(12)->gotoAndStop(hit(L, 13) ? "a3" : "a1");
 }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
@@ -538,7 +527,7 @@ void Level2A2::Z_12_CLIP_SUB_FUN_3() {
     scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
 }
 
-void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(flag(L, 12) ? "a3" : "a1"); }
+void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(L, 12) ? "a3" : "a1"); }
 
 void Level2A2::Z_13_CLIP_FUN_2() {
     ClipPtr m = hotspot(13);
@@ -557,7 +546,7 @@ void Level2A2::Z_13_CLIP_FUN_3() {
 
 void Level2A2::Z_13_CLIP_SUB_FUN_1() {
     // waits for the lever (item 23)
-    scene(13)->gotoAndStop(flag(L, 12) ? "a3" : "a1");
+    scene(13)->gotoAndStop(hit(L, 12) ? "a3" : "a1");
 }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
@@ -569,7 +558,7 @@ void Level2A2::Z_13_CLIP_SUB_FUN_3() {
     L.SINGLE_OBJECT_PROC_FUN(s, {11});
 }
 
-void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(flag(L, 11) ? "a3" : "a1"); }
+void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(L, 11) ? "a3" : "a1"); }
 
 void Level2A2::Z_14_CLIP_FUN_2() {
     ClipPtr m = hotspot(14);
@@ -588,7 +577,7 @@ void Level2A2::Z_14_CLIP_FUN_3() {
 
 void Level2A2::Z_14_CLIP_SUB_FUN_1() {
     // waits for the plate (item 33)
-    scene(14)->gotoAndStop(flag(L, 11) ? "a3" : "a1");
+    scene(14)->gotoAndStop(hit(L, 11) ? "a3" : "a1");
 }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
@@ -602,7 +591,7 @@ void Level2A2::Z_14_CLIP_SUB_FUN_3() {
 
 // ============================================================================ zoom 15: the metal board
 
-void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(flag(L, 30) ? "a3" : "a1"); }
+void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(L, 30) ? "a3" : "a1"); }
 
 void Level2A2::Z_15_CLIP_FUN_2() {
     ClipPtr m = hotspot(15);
@@ -617,7 +606,7 @@ void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_1() {
     // waits for the magnet (item 6)
-    scene(15)->gotoAndStop(flag(L, 30) ? "a3" : "a1");
+    scene(15)->gotoAndStop(hit(L, 30) ? "a3" : "a1");
 }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
@@ -625,9 +614,9 @@ void Level2A2::Z_15_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
 void Level2A2::Z_15_CLIP_SUB_FUN_3() {
     L.EnabledFunc();
     scene(15)->gotoAndStop("a3");
-    if (flag(L, 30) && flag(L, 31) && !flag(L, 33)) {
+    if (hit(L, 30) && hit(L, 31) && !hit(L, 33)) {
         // the magnet's second use: it leaves the strip, once
-        setFlag(L, 33);
+        setHit(L, 33);
         L.OBJECT_SPLICE_FUN(6);
         return;
     }
@@ -639,7 +628,7 @@ void Level2A2::Z_15_CLIP_SUB_FUN_3() {
 
 void Level2A2::Z_34_CLIP_FUN_1() {
     // without its valve (item 34) the tank stays shut
-    hotspot(34)->gotoAndStop(flag(L, 29) ? "a3" : "a1");
+    hotspot(34)->gotoAndStop(hit(L, 29) ? "a3" : "a1");
 }
 
 void Level2A2::Z_34_CLIP_FUN_2() { L.DisabledFunc(); }

@@ -5,45 +5,22 @@
 #include <string>
 
 #include "Level2.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
-
-namespace {
-
-// The clip a tap handler was armed on (the wheel or button itself, not a shape inside it).
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-std::string elementName(int i) { return "c" + std::to_string(i); }
-
-// The number of a dial element or button: its instance name without the leading letter
-// ("c2" is 2); 0 for a name that carries none.
-int elementNumber(const ClipPtr& c) {
-    if (!c || c->name().size() < 2) return 0;
-    int n = 0;
-    for (std::size_t i = 1; i < c->name().size(); ++i) {
-        const char ch = c->name()[i];
-        if (ch < '0' || ch > '9') return 0;
-        n = n * 10 + (ch - '0');
-    }
-    return n;
-}
-
-}  // namespace
+using scripts::numbered;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
-ClipPtr Level2A3::scene(int n) const {
-    const ClipPtr& hotspot = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    if (!hotspot) return nullptr;
-    return hotspot->findChild("m" + std::to_string(n) + "_1");
-}
+ClipPtr Level2A3::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
-int Level2A3::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level2A3::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level2A3::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level2A3::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level2A3::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+bool Level2A3::taken(int item) const { return scripts::taken(L, item); }
 
 void Level2A3::bindHotspot(int n, void (Level2A3::*f1)(), void (Level2A3::*f2)(), void (Level2A3::*f3)()) {
     ClipPtr room = L.ROOM_CLIP(3);
@@ -123,7 +100,7 @@ void Level2A3::dialArm(int n, int wheels, const char* key, void (Level2A3::*tap)
     if (!s) return;
     s->gotoAndStop("a2");
     for (int i = 1; i <= wheels; ++i) {
-        ClipPtr wheel = s->child(elementName(i));
+        ClipPtr wheel = s->child(numbered("c", i));
         wheel->gotoAndStop(1);
         L.ARM(wheel, key, [this, tap](const MouseEvent& e) { (this->*tap)(e); });
     }
@@ -132,8 +109,8 @@ void Level2A3::dialArm(int n, int wheels, const char* key, void (Level2A3::*tap)
 void Level2A3::dialTurn(int n, int wheels, const MouseEvent& e) {
     ClipPtr s = scene(n);
     ClipPtr wheel = tapped(e);
-    const int i = elementNumber(wheel);
-    if (!s || i < 1 || i > wheels || s->findChild(elementName(i)) != wheel) return;
+    const int i = scripts::numberInName(wheel);
+    if (!s || i < 1 || i > wheels || s->findChild(numbered("c", i)) != wheel) return;
     if (wheel->currentFrame() >= wheel->totalFrames())
         wheel->gotoAndStop(1);
     else
@@ -144,7 +121,7 @@ void Level2A3::dialCheck(int n, const std::vector<int>& target, int clueFlag) {
     ClipPtr s = scene(n);
     if (!s) return;
     for (std::size_t i = 1; i < target.size(); ++i) {
-        ClipPtr wheel = s->findChild(elementName(static_cast<int>(i)));
+        ClipPtr wheel = s->findChild(numbered("c", static_cast<int>(i)));
         if (!wheel || wheel->currentFrame() != target[i]) return;
     }
     if (!hit(clueFlag)) return;  // the right numbers, but nothing has shown them yet
@@ -264,7 +241,7 @@ void Level2A3::Z_17_CLIP_SUB_FUN_2() {
     Z17_ORDER_COUNT = 0;
     Z17_CLICK_COUNT = 0;
     for (int i = 1; i <= 2; ++i) {
-        ClipPtr button = s->child(elementName(i));
+        ClipPtr button = s->child(numbered("c", i));
         button->num = i;
         button->gotoAndStop(1);
         L.ARM(button, "Z17_ORDER_CLICK", [this](const MouseEvent& e) { Z17_ORDER_CLICK(e); });
@@ -291,7 +268,7 @@ void Level2A3::Z17_ORDER_CLICK(const MouseEvent& e) {
             ++Z17_ORDER_COUNT;
     }
     if (Z17_ORDER_COUNT == presses && Z17_CLICK_COUNT == presses) {
-        for (int i = 1; i <= 2; ++i) L.DISARM(s->child(elementName(i)), "Z17_ORDER_CLICK");
+        for (int i = 1; i <= 2; ++i) L.DISARM(s->child(numbered("c", i)), "Z17_ORDER_CLICK");
         setHit(20);
         L.DisabledFunc();
         // Started after the press's time-out of the same length, so it runs after it.
@@ -301,7 +278,7 @@ void Level2A3::Z17_ORDER_CLICK(const MouseEvent& e) {
     } else if (Z17_CLICK_COUNT >= presses) {
         // A wrong series shows itself only after its eighth press: both buttons up, a new
         // series from the first press.
-        for (int i = 1; i <= 2; ++i) s->child(elementName(i))->gotoAndStop(1);
+        for (int i = 1; i <= 2; ++i) s->child(numbered("c", i))->gotoAndStop(1);
         Z17_CLICK_COUNT = 0;
         Z17_ORDER_COUNT = 0;
     }

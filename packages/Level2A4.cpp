@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Level2.h"
+#include "LevelScripts.h"
 #include "Stage.h"
 
 using pf::ClipPtr;
@@ -34,18 +35,15 @@ ClipPtr Level2A4::bindHotspot(int n) {
     return m;
 }
 
-ClipPtr Level2A4::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+ClipPtr Level2A4::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level2A4::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
-}
+ClipPtr Level2A4::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-int Level2A4::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+int Level2A4::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level2A4::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+void Level2A4::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level2A4::taken(int item) const { return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] == 1; }
+bool Level2A4::taken(int item) const { return scripts::taken(L, item); }
 
 const Level2A4::DropZoom& Level2A4::dropZoom(int n) {
     for (const DropZoom& z : DROP_ZOOMS)
