@@ -1,0 +1,181 @@
+// Level 3: its starting tables and its four room views.
+#include "Level3.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Drop rules with one target each, as the rows are written.
+DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+
+DropRule room(int hit, int prop, const char* label, int frame) {
+    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
+}
+
+DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
+
+RoomView roomView(int first, int last, std::vector<int> items) {
+    RoomView v;
+    v.first = first;
+    v.last = last;
+    v.items = std::move(items);
+    return v;
+}
+
+InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
+
+ZoomCond item(int n) { return ZoomCond::take(n); }
+ZoomCond flag(int f) { return ZoomCond::hit(f); }
+
+constexpr int kItems = 29;
+constexpr int kHitFlags = 51;
+constexpr int kZooms = 28;
+
+}  // namespace
+
+LevelData Level3::DATA() {
+    LevelData d;
+    d.variant = LevelVariant::forLevel(3);
+    d.GME_TOTAL = kItems;
+
+    // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. The four room views
+    // stand in a row. a3's Right arrow starts off: zoom 19's door switches it on. No room
+    // view has an Up arrow.
+    d.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}};
+    d.GME_LBLARR = {{},
+                    {},
+                    {"", "a2", "0", "0", "0"},
+                    {"", "a3", "a1", "0", "0"},
+                    {"", "a4", "a2", "0", "0"},
+                    {"", "0", "a3", "0", "0"}};
+
+    // One pick-up flag per item: this level has no items in pieces.
+    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
+    d.OBJECTTAKE_ARR[0] = {};
+
+    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
+    // Zooms 18 and 26 start locked: the props m21 and m27 open them.
+    d.COMPLETE_ARR.assign(kZooms + 1, 0);
+    d.COMPLETE_ARR[18] = 1;
+    d.COMPLETE_ARR[26] = 1;
+
+    // Where each item is used. Items 8, 15 and 22 are looked at in the window, never dragged;
+    // item 29 never comes into the strip.
+    auto& r = d.OBJECT_PROC_ARR;
+    r.assign(kItems + 1, NoDrop{});
+    r[1] = zoom(25, 17, "a1");
+    r[2] = zoom(17, 8, "a1");
+    r[3] = zoom(8, 4, "a1");
+    r[4] = window(51, 3, "a1");
+    r[5] = zoom(14, 11, "a3");
+    r[6] = zoom(13, 11, "a1");
+    r[7] = zoom(21, 14, "a1");
+    r[9] = zoom(43, 23, "a1");
+    r[10] = zoom(10, 6, "a1");
+    r[11] = room(32, 21, "a1", 4);  // the prop m21 of room view a3
+    r[12] = ZoomDrop{{0, 1, 2}, {0, 1, 16}, {"", "a1", "a1"}};  // two places, in either order
+    r[13] = zoom(45, 23, "a5");
+    r[14] = zoom(42, 26, "a1");  // the way out
+    r[16] = zoom(15, 10, "a1");
+    r[17] = zoom(27, 19, "a1");
+    r[18] = zoom(19, 13, "a1");
+    r[19] = ZoomDrop{{0, 5, 6}, {0, 3, 5}, {"", "a1", "a1"}};  // two places, in either order
+    r[20] = zoom(22, 14, "a3");
+    r[21] = zoom(38, 25, "a1");
+    r[23] = zoom(44, 23, "a3");
+    r[24] = zoom(18, 12, "a1");
+    r[25] = zoom(31, 15, "a4");
+    r[26] = window(50, 2, "a1");
+    r[27] = window(49, 1, "a1");
+    r[28] = zoom(36, 24, "a1");
+
+    // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
+    // its pick-up is taken.
+    d.GME_IN_WIN_ARR = {0, 22, 8, 15};
+    d.GME_IN_WIN_OBJ_ARR = {{}, takes(23), takes(24), takes(25)};
+
+    // When each zoom counts as finished (its hotspot no longer opens). A clue stays to be
+    // looked at until the puzzle it feeds is solved. The props 21, 27 and 28 never finish.
+    d.ZOOM_COND_ARR = {
+        {},
+        {item(1)},            // 1
+        {item(2)},            // 2
+        {item(3), flag(4)},   // 3: until zoom 2's toggles are solved too
+        {flag(11)},           // 4: until zoom 7's dial is solved
+        {item(4)},            // 5
+        {flag(12)},           // 6: until zoom 9's buttons are solved
+        {item(7)},            // 7
+        {flag(35)},           // 8: until zoom 22's dial is solved
+        {item(8)},            // 9
+        {flag(15)},           // 10
+        {item(10)},           // 11
+        {item(12)},           // 12
+        {flag(19)},           // 13
+        {item(13)},           // 14
+        {item(14)},           // 15
+        {item(16)},           // 16
+        {item(17)},           // 17
+        {flag(34)},           // 18: until zoom 20's swap puzzle is solved
+        {flag(28)},           // 19
+        {item(28)},           // 20
+        {},                   // 21: the prop m21
+        {item(18)},           // 22
+        {item(21)},           // 23
+        {flag(36)},           // 24
+        {flag(38)},           // 25
+        {flag(42)},           // 26
+        {},                   // 27: the prop m27
+        {},                   // 28: the prop m28, the way out
+    };
+
+    // Room views: hotspot range and the items lying in the room.
+    d.ROOMS = {{},
+               roomView(1, 6, {5, 22}),
+               roomView(7, 12, {6, 9, 26, 27}),
+               roomView(13, 20, {15}),
+               roomView(22, 26, {19, 20})};
+    return d;
+}
+
+// ============================================================================ room views
+
+void Level3::ZOOM_SHOTS_FUN_1() {
+    a1.Z_1_FUN();
+    a1.Z_2_FUN();
+    a1.Z_3_FUN();
+    a1.Z_4_FUN();
+    a1.Z_5_FUN();
+    a1.Z_6_FUN();
+}
+
+void Level3::ZOOM_SHOTS_FUN_2() {
+    a2.Z_7_FUN();
+    a2.Z_8_FUN();
+    a2.Z_9_FUN();
+    a2.Z_10_FUN();
+    a2.Z_11_FUN();
+    a2.Z_12_FUN();
+}
+
+void Level3::ZOOM_SHOTS_FUN_3() {
+    a3.Z_13_FUN();
+    a3.Z_14_FUN();
+    a3.Z_15_FUN();
+    a3.Z_16_FUN();
+    a3.Z_17_FUN();
+    a3.Z_18_FUN();
+    a3.Z_19_FUN();
+    a3.Z_20_FUN();
+    a3.Z_21_FUN();
+}
+
+void Level3::ZOOM_SHOTS_FUN_4() {
+    a4.Z_22_FUN();
+    a4.Z_23_FUN();
+    a4.Z_24_FUN();
+    a4.Z_25_FUN();
+    a4.Z_26_FUN();
+    a4.Z_27_FUN();
+    a4.Z_28_FUN();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// Level 3: the third level's content on the level engine, for the stage clip MainGameMc3.
+//
+// This class holds the level's starting tables (DATA), the room-view hooks, the three
+// inspection-window entries, the shared glow and the clip references of its hotspots and
+// props. The zoom scenes of each room view live in their own classes (Level3A1 .. Level3A4),
+// members of the level, which reach the level's tables and engine calls through their
+// reference to it.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Clip.h"
+#include "LevelEngine.h"
+#include "Level3A1.h"
+#include "Level3A2.h"
+#include "Level3A3.h"
+#include "Level3A4.h"
+
+// How every item of this level looks, wherever it is drawn: in the strip (md<N>), as the drag
+// ghost's frame N and as each pick-up obj<N>_0 lying in a room, scene, closed look or window
+// entry. A pick-up is a box of the item's colour with its word on it. Slot 0 is unused.
+struct Level3ItemLook {
+    const char* word;
+    const char* color;
+};
+
+inline constexpr std::array<Level3ItemLook, 30> L3_ITEM_LOOK{{
+    {"", ""},
+    {"LEVER", "#e0533d"},    // 1  zoom 1, into zoom 17
+    {"GEAR", "#c79a3b"},     // 2  zoom 2, into zoom 8
+    {"LENS", "#87ceeb"},     // 3  zoom 3, into zoom 4
+    {"CANDLE", "#fff8dc"},   // 4  zoom 5, into entry 3
+    {"BULB", "#fff36b"},     // 5  room view a1, into zoom 11
+    {"FUSE", "#ff8c00"},     // 6  room view a2, into zoom 11
+    {"DISC", "#4169e1"},     // 7  zoom 7, into zoom 14
+    {"BOX", "#deb887"},      // 8  zoom 9, looked at in entry 2
+    {"TOKEN", "#f2a93b"},    // 9  room view a2, into zoom 23
+    {"BATTERY", "#3cb371"},  // 10 zoom 11, into zoom 6
+    {"HANDLE", "#5c4033"},   // 11 zoom 10's closed look, onto the prop m21
+    {"KEY", "#e6c229"},      // 12 zoom 12, into zooms 1 and 16
+    {"CHIP", "#20b2aa"},     // 13 zoom 14, into zoom 23
+    {"GOLDKEY", "#ffd700"},  // 14 zoom 15, into zoom 26: the way out
+    {"BOOK", "#b22222"},     // 15 room view a3, looked at in entry 3
+    {"CRANK", "#9aa5b1"},    // 16 zoom 16, into zoom 10
+    {"WHEEL", "#708090"},    // 17 zoom 17, into zoom 19
+    {"PLUG", "#2f4f4f"},     // 18 zoom 22, into zoom 13
+    {"MAGNET", "#d2334c"},   // 19 room view a4, into zooms 3 and 5
+    {"SPRING", "#7fffd4"},   // 20 room view a4, into zoom 14
+    {"CRYSTAL", "#e0ffff"},  // 21 zoom 23, into zoom 25
+    {"POUCH", "#ba55d3"},    // 22 room view a1, looked at in entry 1
+    {"COIN", "#daa520"},     // 23 entry 1, into zoom 23
+    {"CARD", "#ff7f50"},     // 24 entry 2, into zoom 12
+    {"OIL", "#556b2f"},      // 25 entry 3, into zoom 15
+    {"PIN", "#d9d9d9"},      // 26 room view a2, into entry 2
+    {"KNIFE", "#a9a9a9"},    // 27 room view a2, into entry 1
+    {"GEM", "#9370db"},      // 28 zoom 20, into zoom 24
+    {"STONE", "#bc8f8f"},    // 29 lies nowhere: never in the strip
+}};
+
+// The glow that marks a pressed button of zoom 9 and a chosen tile of zoom 20's swap puzzle:
+// yellow, alpha 1, blur 5 by 5, strength 2, quality 1, neither inner nor knockout.
+struct Level3Glow {
+    std::uint32_t color = 0xFFFF00;
+    double alpha = 1;
+    double blurX = 5, blurY = 5;
+    double strength = 2;
+    int quality = 1;
+    bool inner = false;
+    bool knockout = false;
+
+    void apply(const pf::ClipPtr& clip) const {
+        if (clip) clip->setGlow(true);
+    }
+    void remove(const pf::ClipPtr& clip) const {
+        if (clip) clip->setGlow(false);
+    }
+};
+
+class Level3 : public LevelEngine {
+public:
+    Level3(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+
+    // The level's starting tables: the values at creation and after every reset.
+    static LevelData DATA();
+
+    // ------------------------------------------------------------------ room views
+    // The room views follow the engine's sequence (CLIP_1_FUN .. CLIP_4_FUN): stop, GME_FRAME,
+    // arrows, the restored zoom or the armed hotspots, the room's pick-ups, the binders, the
+    // buttons. Nothing of their own opens a way: zoom 19's door switches a3's Right arrow on,
+    // the props m21 and m27 unlock zooms 18 and 26.
+    void ZOOM_SHOTS_FUN_1() override;  // a1.Z_1_FUN .. a1.Z_6_FUN
+    void ZOOM_SHOTS_FUN_2() override;  // a2.Z_7_FUN .. a2.Z_12_FUN
+    void ZOOM_SHOTS_FUN_3() override;  // a3.Z_13_FUN .. a3.Z_20_FUN, then a3.Z_21_FUN
+    void ZOOM_SHOTS_FUN_4() override;  // a4.Z_22_FUN .. a4.Z_26_FUN, then a4.Z_27_FUN, a4.Z_28_FUN
+
+    // ------------------------------------------------------------------ inspection window
+    // The window's labels "a1" .. "a3": IN_WIN_1_FUN .. IN_WIN_3_FUN. Each entry takes one
+    // item at its "a1", plays "a2" with input locked and offers one item at "a3".
+    void IN_WIN_FUN(int k) override;
+    void IN_WIN_1_FUN();
+    void IN_WIN_2_FUN();
+    void IN_WIN_3_FUN();
+    // Entry 1 (item 22): takes item 27 (flag 49); offers item 23.
+    void IN_WIN_1_FUN_1();
+    void IN_WIN_1_FUN_2();
+    void IN_WIN_1_FUN_3();
+    // Entry 2 (item 8): takes item 26 (flag 50); offers item 24.
+    void IN_WIN_2_FUN_1();
+    void IN_WIN_2_FUN_2();
+    void IN_WIN_2_FUN_3();
+    // Entry 3 (item 15): takes item 4 (flag 51); offers item 25.
+    void IN_WIN_3_FUN_1();
+    void IN_WIN_3_FUN_2();
+    void IN_WIN_3_FUN_3();
+    // in_<k> of the window (null while the window does not show entry k).
+    pf::ClipPtr IN_CLIP(int k) const;
+
+    // ------------------------------------------------------------------ references
+    // Z_CLIP[N] is Z_<N>_CLIP: the clip m<N> of its room view's Clip<n> that Z_<N>_FUN bound
+    // last (the hotspots 1 .. 20 and 22 .. 26, the room props 21, 27 and 28).
+    std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(29);
+    Level3Glow glow;
+    // Gives the clip the shared glow, or takes it away.
+    void setGlow(const pf::ClipPtr& clip, bool on) const {
+        if (on)
+            glow.apply(clip);
+        else
+            glow.remove(clip);
+    }
+
+    // ------------------------------------------------------------------ the room views' scenes
+    Level3A1 a1{*this};
+    Level3A2 a2{*this};
+    Level3A3 a3{*this};
+    Level3A4 a4{*this};
+
+private:
+    // The shared shape of the three entries.
+    void entryRest(int k, int dropFlag);  // "a1": the item in place goes on to "a3", else waits
+    void entryOffer(int k, int item);     // "a3": stops, unlocks, offers the item
+};

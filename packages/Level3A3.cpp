@@ -1,0 +1,572 @@
+// Level 3, room view a3: the close-ups of the hotspots m13 .. m20 and the prop m21.
+#include "Level3A3.h"
+
+#include <string>
+#include <vector>
+
+#include "Level3.h"
+#include "Stage.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 3;  // Clip3, room view a3
+
+std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// The tapped child: the clip whose listener runs, else the clip under the finger.
+ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
+
+// Hit flags of this room view.
+enum Flag : int {
+    F_KEY_IN_M1 = 1,       // item 12 used in zoom 1
+    F_KEY_IN_M16 = 2,      // item 12 used in zoom 16
+    F_PLUG_IN = 19,        // item 18 in zoom 13's socket
+    F_M13_CLOSED = 20,     // zoom 13 has closed itself: zoom 15 wakes
+    F_DISC_IN = 21,        // item 7 in zoom 14
+    F_SPRING_IN = 22,      // item 20 in zoom 14
+    F_CLOCK_RAN = 23,      // zoom 15's clockwork has run once
+    F_KEY_GONE_M16 = 24,   // zoom 16 took item 12 out of the strip
+    F_LEVER_IN = 25,       // item 1 in zoom 17
+    F_PICTURE_SEEN = 26,   // zoom 18's picture seen: zoom 20's goal counts
+    F_WHEEL_IN = 27,       // item 17 on zoom 19's mount
+    F_M19_CLOSED = 28,     // zoom 19 has closed itself: the door opens
+    F_DOOR_OPENING = 29,   // the door has started to open
+    F_DOOR_OPEN = 30,      // the door stands open: a3's Right arrow is on
+    F_OIL_IN = 31,         // item 25 in zoom 15
+    F_HANDLE_ON_M21 = 32,  // item 11 on the prop m21
+    F_M18_UNLOCKED = 33,   // m21 has unlocked zoom 18
+    F_TILES_SOLVED = 34,   // zoom 20's tiles solved
+};
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level3A3::hotspot(int n) const { return L.Z_CLIP.at(static_cast<std::size_t>(n)); }
+
+ClipPtr Level3A3::scene(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
+}
+
+int Level3A3::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+
+void Level3A3::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+
+bool Level3A3::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+
+void Level3A3::goTo(const ClipPtr& clip, const char* label) {
+    if (clip) clip->gotoAndStop(label);
+}
+
+void Level3A3::offer(int n, int item) {
+    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{item});
+}
+
+ClipPtr Level3A3::bindClip(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    if (!room) throw pf::ClipError("level 3: the stage clip has no Clip3 for m" + std::to_string(n));
+    ClipPtr m = room->child(numbered("m", n));
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
+    const std::vector<Handler> list(handlers);
+    // The later labels first: the "a1" handler runs at once and may go straight on to them.
+    for (std::size_t k = list.size(); k-- > 1;)
+        L.BIND_LABEL(m, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
+    if (!list.empty()) L.BIND_LABEL(m, "a1", [this, fn = list[0]] { (this->*fn)(); });
+    return m;
+}
+
+void Level3A3::openScene(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child(numbered("m", n) + "_1");
+    const std::vector<Handler> list(handlers);
+    for (std::size_t k = list.size(); k-- > 1;)
+        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
+    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
+}
+
+void Level3A3::closedLook(int n, const char* look, int prize) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    ClipPtr closed = m->child(numbered("m", n) + "_2");
+    closed->gotoAndStop(look);
+    if (prize && taken(prize))
+        if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
+}
+
+void Level3A3::zoomOut(int n, int endFlag, bool keepLocked) {
+    if (hit(endFlag)) return;
+    pf::TimerId& timer = zoomOutTimer_.at(static_cast<std::size_t>(n));
+    // The scene may be set up again while it rests here (a room view shown afresh): one close.
+    if (L.ROOT.stage().scheduler().pending(timer)) return;
+    timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag, keepLocked] {
+        setHit(endFlag);
+        if (!keepLocked) L.EnabledFunc();
+        if (L.GME_TOPCOUNT == n) {
+            L.DOWN_SET_FUN();
+        } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a3") {
+            // closed by hand in the meantime: the room view follows the flag all the same
+            L.CLIP_PROCESS_FUN();
+        }
+    });
+}
+
+// ============================================================================ zoom 13: the socket
+
+void Level3A3::Z_13_FUN() { bindClip(13, {&Level3A3::Z_13_CLIP_FUN_1, &Level3A3::Z_13_CLIP_FUN_2}); }
+
+void Level3A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_M13_CLOSED) ? "a2" : "a1", 0); }
+
+void Level3A3::Z_13_CLIP_FUN_2() {
+    openScene(13, {&Level3A3::Z_13_CLIP_SUB_FUN_1, &Level3A3::Z_13_CLIP_SUB_FUN_2, &Level3A3::Z_13_CLIP_SUB_FUN_3});
+}
+
+void Level3A3::Z_13_CLIP_SUB_FUN_1() { goTo(scene(13), hit(F_PLUG_IN) ? "a3" : "a1"); }  // waits for item 18
+
+void Level3A3::Z_13_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level3A3::Z_13_CLIP_SUB_FUN_3() {
+    goTo(scene(13), "a3");
+    zoomOut(13, F_M13_CLOSED, false);
+}
+
+// ============================================================================ zoom 14: the machine
+
+void Level3A3::Z_14_FUN() { bindClip(14, {&Level3A3::Z_14_CLIP_FUN_1, &Level3A3::Z_14_CLIP_FUN_2}); }
+
+void Level3A3::Z_14_CLIP_FUN_1() {
+    if (hit(F_SPRING_IN))
+        closedLook(14, "a3", 13);
+    else
+        closedLook(14, hit(F_DISC_IN) ? "a2" : "a1", 0);
+}
+
+void Level3A3::Z_14_CLIP_FUN_2() {
+    openScene(14, {&Level3A3::Z_14_CLIP_SUB_FUN_1, &Level3A3::Z_14_CLIP_SUB_FUN_2, &Level3A3::Z_14_CLIP_SUB_FUN_3,
+                   &Level3A3::Z_14_CLIP_SUB_FUN_4, &Level3A3::Z_14_CLIP_SUB_FUN_5});
+}
+
+void Level3A3::Z_14_CLIP_SUB_FUN_1() { goTo(scene(14), hit(F_DISC_IN) ? "a3" : "a1"); }  // waits for item 7
+
+void Level3A3::Z_14_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level3A3::Z_14_CLIP_SUB_FUN_3() {
+    if (hit(F_SPRING_IN)) {
+        goTo(scene(14), "a5");
+        return;
+    }
+    goTo(scene(14), "a3");
+    L.EnabledFunc();  // waits for item 20
+}
+
+void Level3A3::Z_14_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+
+void Level3A3::Z_14_CLIP_SUB_FUN_5() {
+    goTo(scene(14), "a5");
+    L.EnabledFunc();
+    offer(14, 13);
+}
+
+// ============================================================================ zoom 15: the clockwork
+
+void Level3A3::Z_15_FUN() { bindClip(15, {&Level3A3::Z_15_CLIP_FUN_1, &Level3A3::Z_15_CLIP_FUN_2}); }
+
+void Level3A3::Z_15_CLIP_FUN_1() {
+    if (hit(F_OIL_IN))
+        closedLook(15, "a2", 14);
+    else
+        closedLook(15, "a1", 0);
+}
+
+void Level3A3::Z_15_CLIP_FUN_2() {
+    openScene(15, {&Level3A3::Z_15_CLIP_SUB_FUN_1, &Level3A3::Z_15_CLIP_SUB_FUN_2, &Level3A3::Z_15_CLIP_SUB_FUN_3,
+                   &Level3A3::Z_15_CLIP_SUB_FUN_4, &Level3A3::Z_15_CLIP_SUB_FUN_5, &Level3A3::Z_15_CLIP_SUB_FUN_6});
+}
+
+// Idle until zoom 13 has closed itself.
+void Level3A3::Z_15_CLIP_SUB_FUN_1() { goTo(scene(15), hit(F_M13_CLOSED) ? "a2" : "a1"); }
+
+// Awake: the clockwork runs once, later openings go straight on.
+void Level3A3::Z_15_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(15);
+    if (!s) return;
+    if (hit(F_CLOCK_RAN))
+        s->gotoAndStop("a4");
+    else
+        s->gotoAndPlay("a3");
+}
+
+void Level3A3::Z_15_CLIP_SUB_FUN_3() {
+    setHit(F_CLOCK_RAN);
+    L.DisabledFunc();
+}
+
+void Level3A3::Z_15_CLIP_SUB_FUN_4() {
+    if (hit(F_OIL_IN)) {
+        goTo(scene(15), "a6");
+        return;
+    }
+    L.EnabledFunc();
+    goTo(scene(15), "a4");  // waits for item 25
+}
+
+void Level3A3::Z_15_CLIP_SUB_FUN_5() { L.DisabledFunc(); }
+
+void Level3A3::Z_15_CLIP_SUB_FUN_6() {
+    goTo(scene(15), "a6");
+    L.EnabledFunc();
+    offer(15, 14);
+}
+
+// ============================================================================ zoom 16: the lock
+
+void Level3A3::Z_16_FUN() { bindClip(16, {&Level3A3::Z_16_CLIP_FUN_1, &Level3A3::Z_16_CLIP_FUN_2}); }
+
+void Level3A3::Z_16_CLIP_FUN_1() {
+    if (hit(F_KEY_IN_M16))
+        closedLook(16, "a2", 16);
+    else
+        closedLook(16, "a1", 0);
+}
+
+void Level3A3::Z_16_CLIP_FUN_2() {
+    openScene(16, {&Level3A3::Z_16_CLIP_SUB_FUN_1, &Level3A3::Z_16_CLIP_SUB_FUN_2, &Level3A3::Z_16_CLIP_SUB_FUN_3});
+}
+
+void Level3A3::Z_16_CLIP_SUB_FUN_1() { goTo(scene(16), hit(F_KEY_IN_M16) ? "a3" : "a1"); }  // waits for item 12
+
+void Level3A3::Z_16_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+// The key's second use takes it out of the strip (whichever of zooms 1 and 16 sees both uses
+// first); after its first use it shows in the strip again.
+void Level3A3::Z_16_CLIP_SUB_FUN_3() {
+    goTo(scene(16), "a3");
+    if (hit(F_KEY_IN_M1) && hit(F_KEY_IN_M16) && !hit(F_KEY_GONE_M16)) {
+        setHit(F_KEY_GONE_M16);
+        L.OBJECT_SPLICE_FUN(12);
+    } else if (ClipPtr md = L.ITEM_CLIP(12)) {
+        md->visible = true;
+    }
+    L.EnabledFunc();
+    offer(16, 16);
+}
+
+// ============================================================================ zoom 17: the slot
+
+void Level3A3::Z_17_FUN() { bindClip(17, {&Level3A3::Z_17_CLIP_FUN_1, &Level3A3::Z_17_CLIP_FUN_2}); }
+
+void Level3A3::Z_17_CLIP_FUN_1() {
+    if (hit(F_LEVER_IN))
+        closedLook(17, "a2", 17);
+    else
+        closedLook(17, "a1", 0);
+}
+
+void Level3A3::Z_17_CLIP_FUN_2() {
+    openScene(17, {&Level3A3::Z_17_CLIP_SUB_FUN_1, &Level3A3::Z_17_CLIP_SUB_FUN_2, &Level3A3::Z_17_CLIP_SUB_FUN_3});
+}
+
+void Level3A3::Z_17_CLIP_SUB_FUN_1() { goTo(scene(17), hit(F_LEVER_IN) ? "a3" : "a1"); }  // waits for item 1
+
+void Level3A3::Z_17_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level3A3::Z_17_CLIP_SUB_FUN_3() {
+    goTo(scene(17), "a3");
+    L.EnabledFunc();
+    offer(17, 17);
+}
+
+// ============================================================================ zoom 18: the picture
+
+void Level3A3::Z_18_FUN() { bindClip(18, {&Level3A3::Z_18_CLIP_FUN_1, &Level3A3::Z_18_CLIP_FUN_2}); }
+
+// No closed look of its own: the covered picture hangs as it is.
+void Level3A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), "a1"); }
+
+void Level3A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level3A3::Z_18_CLIP_SUB_FUN_1, &Level3A3::Z_18_CLIP_SUB_FUN_2}); }
+
+// Covered on every opening: a tap lifts the cover.
+void Level3A3::Z_18_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(18);
+    if (!s) return;
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_18_CLIP_CLICK", [this](const MouseEvent& e) { Z_18_CLIP_CLICK(e); });
+}
+
+void Level3A3::Z_18_CLIP_SUB_FUN_2() {
+    goTo(scene(18), "a2");
+    setHit(F_PICTURE_SEEN);
+}
+
+void Level3A3::Z_18_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(18);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_18_CLIP_CLICK");
+    s->gotoAndStop("a2");
+}
+
+// ============================================================================ zoom 19: the mount and the door
+
+void Level3A3::Z_19_FUN() { bindClip(19, {&Level3A3::Z_19_CLIP_FUN_1, &Level3A3::Z_19_CLIP_FUN_2}); }
+
+void Level3A3::Z_19_CLIP_FUN_1() {
+    ClipPtr m = hotspot(19);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    ClipPtr look = m->child("m19_2");
+    if (!hit(F_M19_CLOSED)) {
+        look->gotoAndStop("a1");
+        return;
+    }
+    look->gotoAndStop("a2");
+    // The door: it opens once, and stands open on every later showing.
+    ClipPtr door = look->child("door");
+    L.BIND_LABEL(door, "a3", [this] { Z_19_CLIP_door_FUN_3(); });
+    L.BIND_LABEL(door, "a2", [this] { Z_19_CLIP_door_FUN_2(); });
+    L.BIND_LABEL(door, "a1", [this] { Z_19_CLIP_door_FUN_1(); });
+}
+
+void Level3A3::Z_19_CLIP_FUN_2() {
+    openScene(19, {&Level3A3::Z_19_CLIP_SUB_FUN_1, &Level3A3::Z_19_CLIP_SUB_FUN_2, &Level3A3::Z_19_CLIP_SUB_FUN_3});
+}
+
+void Level3A3::Z_19_CLIP_SUB_FUN_1() { goTo(scene(19), hit(F_WHEEL_IN) ? "a3" : "a1"); }  // waits for item 17
+
+void Level3A3::Z_19_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+// The wheel is on: the zoom closes by itself and the door takes over; input stays locked
+// until the door stands open.
+void Level3A3::Z_19_CLIP_SUB_FUN_3() {
+    goTo(scene(19), "a3");
+    zoomOut(19, F_M19_CLOSED, true);
+}
+
+static ClipPtr doorOf(const ClipPtr& m19) {
+    ClipPtr look = m19 ? m19->findChild("m19_2") : nullptr;
+    return look ? look->findChild("door") : nullptr;
+}
+
+void Level3A3::Z_19_CLIP_door_FUN_1() {
+    ClipPtr door = doorOf(hotspot(19));
+    if (!door) return;
+    if (hit(F_DOOR_OPENING))
+        door->gotoAndStop("a3");
+    else
+        door->gotoAndPlay("a2");
+}
+
+void Level3A3::Z_19_CLIP_door_FUN_2() {
+    setHit(F_DOOR_OPENING);
+    L.DisabledFunc();
+}
+
+void Level3A3::Z_19_CLIP_door_FUN_3() {
+    goTo(doorOf(hotspot(19)), "a3");
+    L.EnabledFunc();
+    if (!hit(F_DOOR_OPEN)) {
+        setHit(F_DOOR_OPEN);
+        L.GME_BTNARR.at(4).at(1) = 1;  // the Right arrow of room view a3 (stage frame 4)
+        L.BTN_VISIBLE_FUN();
+    }
+}
+
+// ============================================================================ zoom 20: the tiles
+
+void Level3A3::Z_20_FUN() { bindClip(20, {&Level3A3::Z_20_CLIP_FUN_1, &Level3A3::Z_20_CLIP_FUN_2}); }
+
+void Level3A3::Z_20_CLIP_FUN_1() {
+    if (hit(F_TILES_SOLVED))
+        closedLook(20, "a2", 28);
+    else
+        closedLook(20, "a1", 0);
+}
+
+void Level3A3::Z_20_CLIP_FUN_2() {
+    openScene(20, {&Level3A3::Z_20_CLIP_SUB_FUN_1, &Level3A3::Z_20_CLIP_SUB_FUN_2, &Level3A3::Z_20_CLIP_SUB_FUN_3,
+                   &Level3A3::Z_20_CLIP_SUB_FUN_4});
+}
+
+void Level3A3::Z_20_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(20);
+    if (!s) return;
+    if (hit(F_TILES_SOLVED)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_20_CLIP_CLICK", [this](const MouseEvent& e) { Z_20_CLIP_CLICK(e); });
+}
+
+void Level3A3::Z_20_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(20);
+    if (!s) return;
+    // the tiles' close-up: Down now closes the cabinet's front instead of the zoom
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    L.DISARM(s->child("clickmc"), "Z_20_CLIP_CLICK");
+    s->gotoAndStop("a2");
+}
+
+void Level3A3::Z_20_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(20);
+    if (!s) return;
+    if (hit(F_TILES_SOLVED)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    Z_20_CLIP_MoveFun1();
+}
+
+// Solved: the front swings open. Input is still locked by the goal test.
+void Level3A3::Z_20_CLIP_SUB_FUN_3() {
+    setHit(F_TILES_SOLVED);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+}
+
+void Level3A3::Z_20_CLIP_SUB_FUN_4() {
+    goTo(scene(20), "a4");
+    L.EnabledFunc();
+    offer(20, 28);
+}
+
+void Level3A3::Z_20_CLIP_clear() {
+    Z_20_CLIP_temp = nullptr;
+    Z_20_CLIP_clip = nullptr;
+    Z_20_CLIP_secondclip = nullptr;
+    Z_20_CLIP_correctCount = 0;
+    Z_20_CLIP_GlowCount = 0;
+    Z_20_CLIP_tempFm = 0;
+    Z_20_CLIP_secondFm = 0;
+}
+
+std::vector<ClipPtr> Level3A3::tiles() const {
+    std::vector<ClipPtr> list;
+    ClipPtr s = scene(20);
+    if (!s) return list;
+    list.push_back(nullptr);  // one-based
+    for (int i = 1; i <= Z20_TILES; ++i) list.push_back(s->child(numbered("m", i)));  // the scene's tile, not a hotspot
+    return list;
+}
+
+void Level3A3::Z_20_CLIP_MoveFun1() {
+    Z_20_CLIP_clear();
+    const std::vector<ClipPtr> t = tiles();
+    if (t.empty()) return;
+    for (int i = 1; i <= Z20_TILES; ++i) {
+        const ClipPtr& tile = t[static_cast<std::size_t>(i)];
+        tile->gotoAndStop(Z_20_CLIP_frmArr[static_cast<std::size_t>(i)]);
+        tile->num = i;
+        tile->dx = tile->x;
+        tile->dy = tile->y;
+        L.setGlow(tile, false);
+        L.ARM(tile, "Z_20_CLIP_fun1", [this](const MouseEvent& e) { Z_20_CLIP_fun1(e); });
+    }
+}
+
+void Level3A3::Z_20_CLIP_fun1(const MouseEvent& e) {
+    ClipPtr tile = tapped(e);
+    if (!tile) return;
+    Z_20_CLIP_clip = tile;
+    ++Z_20_CLIP_GlowCount;
+    if (!Z_20_CLIP_temp) {
+        // the first tap of a pair picks the tile
+        Z_20_CLIP_temp = tile;
+        Z_20_CLIP_GlowCount = 1;
+        L.setGlow(tile, true);
+        return;
+    }
+    if (Z_20_CLIP_secondclip) return;  // a swap is under way
+    Z_20_CLIP_GlowCount = 2;
+    ClipPtr first = Z_20_CLIP_temp;
+    const auto& next = Z_20_CLIP_nextArr.at(static_cast<std::size_t>(first->num));
+    if (tile != first && (tile->num == next[0] || tile->num == next[1])) {
+        // a neighbour in the row: the two tiles slide into each other's places
+        Z_20_CLIP_secondclip = tile;
+        Z_20_CLIP_tempFm = first->currentFrame();
+        Z_20_CLIP_secondFm = tile->currentFrame();
+        L.setGlow(tile, true);
+        L.DisabledFunc();
+        pf::Scheduler& time = L.ROOT.stage().scheduler();
+        const pf::Owner owner = static_cast<const LevelEngine*>(&L);
+        const double fx = first->x, fy = first->y;
+        time.tween(first, Z20_SLIDE_SECONDS, tile->x, tile->y, pf::Easing::Default,
+                   L.GUARD([this] { Z_20_CLIP_endFun(); }), owner);
+        time.tween(tile, Z20_SLIDE_SECONDS, fx, fy, pf::Easing::Default, L.GUARD([this] { Z_20_CLIP_endFun(); }),
+                   owner);
+        return;
+    }
+    // not a neighbour (or the picked tile itself): nothing swaps and the pick is let go
+    L.DisabledFunc();
+    L.AFTER(Z20_LET_GO_MS, [this, first] {
+        L.EnabledFunc();
+        L.setGlow(first, false);
+        Z_20_CLIP_temp = nullptr;
+        Z_20_CLIP_clip = nullptr;
+    });
+}
+
+void Level3A3::Z_20_CLIP_endFun() {
+    if (++Z_20_CLIP_correctCount < 2) return;
+    ClipPtr first = Z_20_CLIP_temp;
+    ClipPtr second = Z_20_CLIP_secondclip;
+    if (first && second) {
+        // both tiles jump home and take each other's face
+        first->x = first->dx;
+        first->y = first->dy;
+        second->x = second->dx;
+        second->y = second->dy;
+        L.setGlow(first, false);
+        L.setGlow(second, false);
+        first->gotoAndStop(Z_20_CLIP_secondFm);
+        second->gotoAndStop(Z_20_CLIP_tempFm);
+    }
+    L.EnabledFunc();
+    Z_20_CLIP_temp = nullptr;
+    Z_20_CLIP_secondclip = nullptr;
+    Z_20_CLIP_correctCount = 0;
+    Z_20_CLIP_checkFun();
+}
+
+// Counts only once zoom 18's picture has been seen.
+void Level3A3::Z_20_CLIP_checkFun() {
+    ClipPtr s = scene(20);
+    const std::vector<ClipPtr> t = tiles();
+    if (!s || t.empty()) return;
+    int count = 0;
+    for (int i = 1; i <= Z20_TILES; ++i)
+        if (hit(F_PICTURE_SEEN) && t[static_cast<std::size_t>(i)]->currentFrame() == Z20_FIN_ARR[static_cast<std::size_t>(i)])
+            ++count;
+    if (count != Z20_TILES) return;
+    L.DisabledFunc();
+    for (int i = 1; i <= Z20_TILES; ++i) L.DISARM(t[static_cast<std::size_t>(i)], "Z_20_CLIP_fun1");
+    s->gotoAndPlay("a3");
+}
+
+// ============================================================================ prop m21
+
+void Level3A3::Z_21_FUN() {
+    bindClip(21, {&Level3A3::Z_21_CLIP_FUN_1, &Level3A3::Z_21_CLIP_FUN_2, &Level3A3::Z_21_CLIP_FUN_3});
+}
+
+// Waits for item 11, dropped on it in the room.
+void Level3A3::Z_21_CLIP_FUN_1() { goTo(hotspot(21), hit(F_HANDLE_ON_M21) ? "a3" : "a1"); }
+
+void Level3A3::Z_21_CLIP_FUN_2() { L.DisabledFunc(); }
+
+void Level3A3::Z_21_CLIP_FUN_3() {
+    goTo(hotspot(21), "a3");
+    L.EnabledFunc();
+    if (!hit(F_M18_UNLOCKED)) {
+        setHit(F_M18_UNLOCKED);
+        L.COMPLETE_ARR.at(18) = 0;
+        L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 13, 20);  // zoom 18 opens from now on
+    }
+}

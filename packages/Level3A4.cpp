@@ -1,0 +1,371 @@
+// Level 3, room view a4: the close-ups m22 .. m26, the bars m27 and the way out m28.
+#include "Level3A4.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Level3.h"
+#include "Stage.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 4;  // Clip4, room view a4
+
+std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// The tapped child: the clip whose listener runs, else the clip under the finger.
+ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
+
+// Hit flags of this room view.
+enum Flag : int {
+    F_CODE_SHOWN = 17,     // item 2 used in zoom 8: the dial's code counts
+    F_DIAL_SOLVED = 35,    // zoom 22's dial solved
+    F_M24_CLOSED = 37,     // zoom 24 has closed itself
+    F_M25_CLOSED = 39,     // zoom 25 has closed itself
+    F_BARS_MOVING = 40,    // m27 has started to play
+    F_M26_UNLOCKED = 41,   // m27 has unlocked zoom 26
+    F_TOKEN_IN = 43,       // item 9 in zoom 23
+    F_COIN_IN = 44,        // item 23 in zoom 23
+    F_CHIP_IN = 45,        // item 13 in zoom 23
+    F_M26_CLOSED = 47,     // zoom 26 has closed itself: the escape follows
+    F_ESCAPE = 48,         // the escape has started
+};
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level3A4::hotspot(int n) const { return L.Z_CLIP.at(static_cast<std::size_t>(n)); }
+
+ClipPtr Level3A4::scene(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
+}
+
+int Level3A4::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+
+void Level3A4::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+
+bool Level3A4::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+
+void Level3A4::goTo(const ClipPtr& clip, const char* label) {
+    if (clip) clip->gotoAndStop(label);
+}
+
+void Level3A4::offer(int n, int item) {
+    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{item});
+}
+
+const Level3A4::DropZoom& Level3A4::dropZoom(int n) {
+    for (const DropZoom& z : DROP_ZOOMS)
+        if (z.zoom == n) return z;
+    throw std::logic_error("level 3, room view a4: zoom " + std::to_string(n) + " does not close itself");
+}
+
+ClipPtr Level3A4::bindClip(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    if (!room) throw pf::ClipError("level 3: the stage clip has no Clip4 for m" + std::to_string(n));
+    ClipPtr m = room->child(numbered("m", n));
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
+    const std::vector<Handler> list(handlers);
+    // The later labels first: the "a1" handler runs at once and may go straight on to them.
+    for (std::size_t k = list.size(); k-- > 1;)
+        L.BIND_LABEL(m, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
+    if (!list.empty()) L.BIND_LABEL(m, "a1", [this, fn = list[0]] { (this->*fn)(); });
+    return m;
+}
+
+void Level3A4::openScene(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child(numbered("m", n) + "_1");
+    const std::vector<Handler> list(handlers);
+    for (std::size_t k = list.size(); k-- > 1;)
+        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
+    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
+}
+
+void Level3A4::closedLook(int n, const char* look, int prize) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    ClipPtr closed = m->child(numbered("m", n) + "_2");
+    closed->gotoAndStop(look);
+    if (prize && taken(prize))
+        if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
+}
+
+// ============================================================================ zoom 22: the safe
+
+void Level3A4::Z_22_FUN() { bindClip(22, {&Level3A4::Z_22_CLIP_FUN_1, &Level3A4::Z_22_CLIP_FUN_2}); }
+
+void Level3A4::Z_22_CLIP_FUN_1() {
+    if (hit(F_DIAL_SOLVED))
+        closedLook(22, "a2", 18);
+    else
+        closedLook(22, "a1", 0);
+}
+
+void Level3A4::Z_22_CLIP_FUN_2() {
+    openScene(22, {&Level3A4::Z_22_CLIP_SUB_FUN_1, &Level3A4::Z_22_CLIP_SUB_FUN_2, &Level3A4::Z_22_CLIP_SUB_FUN_3,
+                   &Level3A4::Z_22_CLIP_SUB_FUN_4});
+}
+
+void Level3A4::Z_22_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(22);
+    if (!s) return;
+    if (hit(F_DIAL_SOLVED)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_22_CLIP_CLICK", [this](const MouseEvent& e) { Z_22_CLIP_CLICK(e); });
+}
+
+void Level3A4::Z_22_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(22);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_22_CLIP_CLICK");
+    // the dial's close-up: Down now closes the safe's front instead of the zoom
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    s->gotoAndStop("a2");
+}
+
+// The dial, dealt afresh on every visit: all four wheels on 1.
+void Level3A4::Z_22_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(22);
+    if (!s) return;
+    if (hit(F_DIAL_SOLVED)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    for (int i = 1; i <= Z22_WHEELS; ++i) {
+        ClipPtr wheel = s->child(numbered("c", i));
+        wheel->num = i;
+        wheel->gotoAndStop(1);
+        L.ARM(wheel, "NUM_CHANGE_FUN_22", [this](const MouseEvent& e) { NUM_CHANGE_FUN_22(e); });
+    }
+}
+
+void Level3A4::NUM_CHANGE_FUN_22(const MouseEvent& e) {
+    ClipPtr wheel = tapped(e);
+    ClipPtr s = scene(22);
+    if (!wheel || !s) return;
+    const int next = wheel->currentFrame() + 1;
+    wheel->gotoAndStop(next > Z22_FACES ? 1 : next);
+    // the code counts only once zoom 8 has shown it
+    int count = 0;
+    for (int i = 1; i <= Z22_WHEELS; ++i)
+        if (hit(F_CODE_SHOWN) && s->child(numbered("c", i))->currentFrame() == Z22_FIN_ARR[static_cast<std::size_t>(i)])
+            ++count;
+    if (count != Z22_WHEELS) return;
+    for (int i = 1; i <= Z22_WHEELS; ++i) L.DISARM(s->child(numbered("c", i)), "NUM_CHANGE_FUN_22");
+    L.DisabledFunc();
+    if (L.ROOT.stage().scheduler().pending(dialTimer_)) return;
+    dialTimer_ = L.AFTER(Z22_OPEN_DELAY_MS, [this] {
+        if (ClipPtr open = scene(22)) open->gotoAndPlay("a3");
+    });
+}
+
+void Level3A4::Z_22_CLIP_SUB_FUN_3() {
+    setHit(F_DIAL_SOLVED);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+    L.DisabledFunc();
+}
+
+void Level3A4::Z_22_CLIP_SUB_FUN_4() {
+    goTo(scene(22), "a4");
+    L.EnabledFunc();
+    offer(22, 18);
+}
+
+// ============================================================================ zoom 23: the three-stage lock
+
+void Level3A4::Z_23_FUN() { bindClip(23, {&Level3A4::Z_23_CLIP_FUN_1, &Level3A4::Z_23_CLIP_FUN_2}); }
+
+void Level3A4::Z_23_CLIP_FUN_1() {
+    if (hit(F_CHIP_IN))
+        closedLook(23, "a4", 21);
+    else if (hit(F_COIN_IN))
+        closedLook(23, "a3", 0);
+    else
+        closedLook(23, hit(F_TOKEN_IN) ? "a2" : "a1", 0);
+}
+
+void Level3A4::Z_23_CLIP_FUN_2() {
+    openScene(23, {&Level3A4::Z_23_CLIP_SUB_FUN_1, &Level3A4::Z_23_CLIP_SUB_FUN_2, &Level3A4::Z_23_CLIP_SUB_FUN_3,
+                   &Level3A4::Z_23_CLIP_SUB_FUN_4, &Level3A4::Z_23_CLIP_SUB_FUN_5, &Level3A4::Z_23_CLIP_SUB_FUN_6,
+                   &Level3A4::Z_23_CLIP_SUB_FUN_7});
+}
+
+void Level3A4::Z_23_CLIP_SUB_FUN_1() { goTo(scene(23), hit(F_TOKEN_IN) ? "a3" : "a1"); }  // waits for item 9
+
+void Level3A4::Z_23_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+
+void Level3A4::Z_23_CLIP_SUB_FUN_3() {
+    if (hit(F_COIN_IN)) {
+        goTo(scene(23), "a5");
+        return;
+    }
+    L.EnabledFunc();
+    goTo(scene(23), "a3");  // waits for item 23
+}
+
+void Level3A4::Z_23_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+
+void Level3A4::Z_23_CLIP_SUB_FUN_5() {
+    if (hit(F_CHIP_IN)) {
+        goTo(scene(23), "a7");
+        return;
+    }
+    L.EnabledFunc();
+    goTo(scene(23), "a5");  // waits for item 13
+}
+
+void Level3A4::Z_23_CLIP_SUB_FUN_6() { L.DisabledFunc(); }
+
+void Level3A4::Z_23_CLIP_SUB_FUN_7() {
+    goTo(scene(23), "a7");
+    L.EnabledFunc();
+    offer(23, 21);
+}
+
+// ============================================================================ zooms 24 .. 26
+
+void Level3A4::dropClosed(int n) { closedLook(n, hit(dropZoom(n).dropFlag) ? "a2" : "a1", 0); }
+
+void Level3A4::dropWaits(int n) { goTo(scene(n), hit(dropZoom(n).dropFlag) ? "a3" : "a1"); }
+
+void Level3A4::dropRests(int n) {
+    goTo(scene(n), "a3");
+    const int endFlag = dropZoom(n).endFlag;
+    if (hit(endFlag)) return;
+    pf::TimerId& timer = zoomOutTimer_.at(static_cast<std::size_t>(n));
+    // The scene may be set up again while it rests here: one close only.
+    if (L.ROOT.stage().scheduler().pending(timer)) return;
+    timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag] {
+        setHit(endFlag);
+        L.EnabledFunc();
+        if (L.GME_TOPCOUNT == n) {
+            L.DOWN_SET_FUN();  // closes the zoom and shows room view a4 afresh
+        } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a4") {
+            // closed by hand in the meantime: the room view follows the flag all the same
+            L.CLIP_PROCESS_FUN();
+        }
+    });
+}
+
+void Level3A4::Z_24_FUN() { bindClip(24, {&Level3A4::Z_24_CLIP_FUN_1, &Level3A4::Z_24_CLIP_FUN_2}); }
+void Level3A4::Z_24_CLIP_FUN_1() { dropClosed(24); }
+void Level3A4::Z_24_CLIP_FUN_2() {
+    openScene(24, {&Level3A4::Z_24_CLIP_SUB_FUN_1, &Level3A4::Z_24_CLIP_SUB_FUN_2, &Level3A4::Z_24_CLIP_SUB_FUN_3});
+}
+void Level3A4::Z_24_CLIP_SUB_FUN_1() { dropWaits(24); }  // waits for item 28
+void Level3A4::Z_24_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_24_CLIP_SUB_FUN_3() { dropRests(24); }
+
+void Level3A4::Z_25_FUN() { bindClip(25, {&Level3A4::Z_25_CLIP_FUN_1, &Level3A4::Z_25_CLIP_FUN_2}); }
+void Level3A4::Z_25_CLIP_FUN_1() { dropClosed(25); }
+void Level3A4::Z_25_CLIP_FUN_2() {
+    openScene(25, {&Level3A4::Z_25_CLIP_SUB_FUN_1, &Level3A4::Z_25_CLIP_SUB_FUN_2, &Level3A4::Z_25_CLIP_SUB_FUN_3});
+}
+void Level3A4::Z_25_CLIP_SUB_FUN_1() { dropWaits(25); }  // waits for item 21
+void Level3A4::Z_25_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_25_CLIP_SUB_FUN_3() { dropRests(25); }
+
+void Level3A4::Z_26_FUN() { bindClip(26, {&Level3A4::Z_26_CLIP_FUN_1, &Level3A4::Z_26_CLIP_FUN_2}); }
+void Level3A4::Z_26_CLIP_FUN_1() { dropClosed(26); }
+void Level3A4::Z_26_CLIP_FUN_2() {
+    openScene(26, {&Level3A4::Z_26_CLIP_SUB_FUN_1, &Level3A4::Z_26_CLIP_SUB_FUN_2, &Level3A4::Z_26_CLIP_SUB_FUN_3});
+}
+void Level3A4::Z_26_CLIP_SUB_FUN_1() { dropWaits(26); }  // waits for item 14
+void Level3A4::Z_26_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_26_CLIP_SUB_FUN_3() { dropRests(26); }
+
+// ============================================================================ prop m27: the bars
+
+void Level3A4::Z_27_FUN() {
+    bindClip(27, {&Level3A4::Z_27_CLIP_FUN_1, &Level3A4::Z_27_CLIP_FUN_2, &Level3A4::Z_27_CLIP_FUN_3});
+}
+
+// At rest until zooms 24 and 25 have both closed themselves; then the bars slide away, once.
+void Level3A4::Z_27_CLIP_FUN_1() {
+    ClipPtr m = hotspot(27);
+    if (!m) return;
+    if (hit(F_BARS_MOVING)) {
+        m->gotoAndStop("a3");
+        return;
+    }
+    m->gotoAndStop("a1");
+    if (!hit(F_BARS_MOVING) && hit(F_M24_CLOSED) && hit(F_M25_CLOSED)) m->gotoAndPlay("a2");
+}
+
+void Level3A4::Z_27_CLIP_FUN_2() {
+    L.DisabledFunc();
+    setHit(F_BARS_MOVING);
+}
+
+void Level3A4::Z_27_CLIP_FUN_3() {
+    goTo(hotspot(27), "a3");
+    L.EnabledFunc();
+    if (!hit(F_M26_UNLOCKED)) {
+        setHit(F_M26_UNLOCKED);
+        L.COMPLETE_ARR.at(26) = 0;
+        L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 22, 26);  // zoom 26 opens from now on
+    }
+}
+
+// ============================================================================ prop m28: the way out
+
+void Level3A4::Z_28_FUN() {
+    bindClip(28, {&Level3A4::Z_28_CLIP_FUN_1, &Level3A4::Z_28_CLIP_FUN_2, &Level3A4::Z_28_CLIP_FUN_3,
+                  &Level3A4::Z_28_CLIP_FUN_4});
+}
+
+// At rest until zoom 26 has closed itself; then the escape. Found under way already (a run
+// resumed after it had started), the level goes straight on to its final page.
+void Level3A4::Z_28_CLIP_FUN_1() {
+    ClipPtr m = hotspot(28);
+    if (!m) return;
+    if (hit(F_ESCAPE)) {
+        m->gotoAndStop("a4");
+        return;
+    }
+    m->gotoAndStop("a1");
+    if (!hit(F_ESCAPE) && hit(F_M26_CLOSED)) m->gotoAndPlay("a2");
+}
+
+// The escape: no input and no arrows until the root's overlay has handed over.
+void Level3A4::Z_28_CLIP_FUN_2() {
+    L.DisabledFunc();
+    setHit(F_ESCAPE);
+    if (ClipPtr right = L.STAGE_CHILD("RightBtn")) right->visible = false;
+    if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
+    L.ROOT.LevelCompletbg = true;
+}
+
+// Out: the root's end-of-level overlay takes over and ends the run on the final page.
+void Level3A4::Z_28_CLIP_FUN_3() {
+    goTo(hotspot(28), "a3");
+    ClipPtr overlay = L.ROOT.GAME_MC ? L.ROOT.GAME_MC->findChild("nMc") : nullptr;
+    if (overlay) {
+        overlay->visible = true;
+        overlay->gotoAndStop("a2");  // the root's handler there gets the overlay's animation ready
+    }
+    if (L.ROOT.ADS_SUBCLIP) L.ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+}
+
+void Level3A4::Z_28_CLIP_FUN_4() {
+    goTo(hotspot(28), "a4");
+    L.EnabledFunc();
+    L.REMOVE_LIST();
+    L.GAME_LEVEL->gotoAndStop("FinalPage");
+}

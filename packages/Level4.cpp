@@ -1,0 +1,194 @@
+// Level 4: its starting tables and its four room views.
+#include "Level4.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// Drop rules with one target each, as the rows are written.
+DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+
+DropRule room(int hit, int prop, const char* label, int frame) {
+    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
+}
+
+DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
+
+RoomView roomRow(int first, int last, std::vector<int> items, bool itemsAfterShots) {
+    RoomView v;
+    v.first = first;
+    v.last = last;
+    v.items = std::move(items);
+    v.itemsAfterShots = itemsAfterShots;
+    return v;
+}
+
+InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
+InWinObj takesNothing() { return InWinObj{{1}, {"0"}}; }
+
+ZoomCond item(int n) { return ZoomCond::take(n); }
+ZoomCond piece(int n, int k) { return ZoomCond::take(n, k); }
+ZoomCond flag(int f) { return ZoomCond::hit(f); }
+
+constexpr int kItems = 21;
+constexpr int kHitFlags = 37;
+constexpr int kZooms = 23;  // the room props 24 and 25 have no entry
+
+}  // namespace
+
+LevelData Level4::DATA() {
+    LevelData d;
+    d.variant = LevelVariant::forLevel(4);
+    d.GME_TOTAL = kItems;
+
+    // Arrows: Right, Left, Up and Down, per stage frame 2..5. Room views a1, a2 and a3 stand
+    // in a row; a4 lies above a2, behind the Up arrow that zoom 12's closed look opens, and
+    // leads back to a2 only.
+    d.GME_BTNARR = {{}, {}, {0, 1, 0, 0, 0}, {0, 1, 1, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 1, 0, 0}};
+    d.GME_LBLARR = {{},
+                    {},
+                    {"", "a2", "0", "0", "0"},
+                    {"", "a3", "a1", "a4", "0"},
+                    {"", "0", "a2", "0", "0"},
+                    {"", "0", "a2", "0", "0"}};
+
+    // One pick-up flag per item; the tile (item 15) lies about in three pieces.
+    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
+    d.OBJECTTAKE_ARR[0] = {};
+    d.OBJECTTAKE_ARR[15] = {0, 0, 0, 0};
+
+    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
+    // Zooms 10 and 17 stay shut until their room props m24 and m25 have been used.
+    d.COMPLETE_ARR.assign(kZooms + 1, 0);
+    d.COMPLETE_ARR[10] = 1;
+    d.COMPLETE_ARR[17] = 1;
+
+    // Where each item is used. Items 4, 7, 8, 10, 13 and 20 are looked at in the window,
+    // never dragged.
+    auto& r = d.OBJECT_PROC_ARR;
+    r.assign(kItems + 1, NoDrop{});
+    r[1] = zoom(28, 6, "a1");
+    r[2] = ZoomDrop{{0, 2, 3}, {0, 3, 13}, {"", "a1", "a1"}};  // two places, in either order
+    r[3] = room(10, 24, "a1", 3);
+    r[5] = zoom(14, 4, "a1");
+    r[6] = zoom(17, 2, "a1");
+    r[9] = zoom(29, 7, "a1");
+    r[11] = window(21, 4, "a1");
+    r[12] = room(22, 25, "a1", 4);
+    r[14] = zoom(23, 12, "a1");
+    // The three pieces fill zoom 5's slots s1, s2, s3 in turn, whichever piece comes first.
+    r[15] = PieceDrop{{0, 7, 8, 9}, {"", "s", "s", "s"}, {0, 5, 5, 5}, {"", "a2", "a2", "a2"}, 6};
+    r[16] = zoom(26, 11, "a1");
+    r[17] = zoom(30, 7, "a2");
+    r[18] = window(31, 5, "a1");
+    r[19] = zoom(32, 22, "a1");
+    r[21] = zoom(36, 18, "a1");  // the way out
+
+    // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
+    // its pick-up is taken. Entries 2 and 6 offer nothing: zoom 14's order puzzle takes item
+    // 7 away, zoom 23's dial item 20.
+    d.GME_IN_WIN_ARR = {0, 4, 7, 8, 13, 10, 20};
+    d.GME_IN_WIN_OBJ_ARR = {{}, takes(5), takesNothing(), takes(11), takes(12), takes(19), takesNothing()};
+
+    // When each zoom counts as finished (its hotspot no longer opens).
+    d.ZOOM_COND_ARR = {
+        {},
+        {item(1)},       // 1
+        {item(7)},       // 2
+        {piece(15, 3)},  // 3
+        {flag(16)},      // 4: its clue stays until zoom 9's dial is solved
+        {item(3)},       // 5
+        {item(17)},      // 6
+        {item(10)},      // 7
+        {item(2)},       // 8
+        {item(6)},       // 9
+        {flag(12)},      // 10: its clue stays until zoom 15's order puzzle is solved
+        {flag(27)},      // 11: until zoom 20's dial is solved
+        {flag(23)},      // 12
+        {piece(15, 1)},  // 13
+        {item(8)},       // 14
+        {item(4)},       // 15
+        {piece(15, 2)},  // 16
+        {item(14)},      // 17
+        {flag(36)},      // 18
+        {item(16)},      // 19
+        {item(9)},       // 20
+        {item(20)},      // 21
+        {flag(33)},      // 22: until zoom 21's switches are solved
+        {item(21)},      // 23
+    };
+
+    // Room views: hotspot range and the items lying in the room (armed after the binders).
+    d.ROOMS = {{},
+               roomRow(1, 7, {}, false),
+               roomRow(8, 12, {13}, true),
+               roomRow(13, 18, {}, false),
+               roomRow(19, 23, {18}, true)};
+    return d;
+}
+
+// ============================================================================ room views
+
+void Level4::roomView(int n) {
+    const std::string label = "a" + std::to_string(n);
+    GAME_LEVEL->gotoAndStop(label);
+    GME_FRAME = GAME_LEVEL->currentFrame();
+    // Room view a2: the way up shows once zoom 12's closed look has opened it.
+    if (n == 2 && HIT_ID_ARR[24] == 1) GME_BTNARR[3][3] = 1;
+    BTN_VISIBLE_FUN();
+    pf::ClipPtr room = GAME_LEVEL->child("Clip" + std::to_string(n));
+    const RoomView& rv = START.ROOMS[static_cast<std::size_t>(n)];
+    if (GME_TOPCOUNT > 0) {
+        // a zoom of this room view was open when the run was saved: it opens again
+        GME_CLIP = room->child("m" + std::to_string(GME_TOPCOUNT));
+        ZOOM_RE_SET_FUN(room);
+    } else {
+        ZOOM_CALL_FUN(room, rv.first, rv.last);
+    }
+    ZOOM_SHOTS_FUN(n);
+    if (!rv.items.empty()) SINGLE_OBJECT_PROC_FUN(room, rv.items);
+    HINT_HOME_FUN();
+}
+
+void Level4::CLIP_1_FUN() { roomView(1); }
+void Level4::CLIP_2_FUN() { roomView(2); }
+void Level4::CLIP_3_FUN() { roomView(3); }
+void Level4::CLIP_4_FUN() { roomView(4); }
+
+void Level4::ZOOM_SHOTS_FUN_1() {
+    a1.Z_1_FUN();
+    a1.Z_2_FUN();
+    a1.Z_3_FUN();
+    a1.Z_4_FUN();
+    a1.Z_5_FUN();
+    a1.Z_6_FUN();
+    a1.Z_7_FUN();
+}
+
+void Level4::ZOOM_SHOTS_FUN_2() {
+    a2.Z_8_FUN();
+    a2.Z_9_FUN();
+    a2.Z_10_FUN();
+    a2.Z_12_FUN();
+    a2.Z_11_FUN();
+    a2.Z_24_FUN();
+}
+
+void Level4::ZOOM_SHOTS_FUN_3() {
+    a3.Z_13_FUN();
+    a3.Z_14_FUN();
+    a3.Z_15_FUN();
+    a3.Z_16_FUN();
+    a3.Z_17_FUN();
+    a3.Z_18_FUN();
+    a3.Z_25_FUN();
+}
+
+void Level4::ZOOM_SHOTS_FUN_4() {
+    a4.Z_19_FUN();
+    a4.Z_20_FUN();
+    a4.Z_21_FUN();
+    a4.Z_22_FUN();
+    a4.Z_23_FUN();
+}

@@ -1,0 +1,333 @@
+// Level 4, room view a1: the close-ups of the hotspots m1 .. m7.
+#include "Level4A1.h"
+
+#include <string>
+#include <vector>
+
+#include "Level4.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level4A1::hotspot(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip1 used before its binder ran");
+    return m;
+}
+
+ClipPtr Level4A1::scene(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
+}
+
+int Level4A1::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+
+void Level4A1::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+
+bool Level4A1::taken(int item, int piece) const {
+    return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
+}
+
+void Level4A1::goTo(const ClipPtr& clip, const char* label) {
+    if (clip) clip->gotoAndStop(label);
+}
+
+void Level4A1::showSlots(const ClipPtr& clip) {
+    if (!clip) return;
+    for (int j = 1; j <= Z5_SLOTS; ++j) clip->child(numbered("s", j))->visible = hit(6 + j) == 1;
+}
+
+void Level4A1::hideTaken(const ClipPtr& look, int item, int piece) {
+    if (!look) return;
+    const bool gone = taken(item, piece == 0 ? 1 : piece);
+    if (gone) look->child(numbered("obj", item) + "_" + std::to_string(piece))->visible = false;
+}
+
+void Level4A1::offer(int n, int item) {
+    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, {item});
+}
+
+void Level4A1::bindHotspot(int n, Handler closed, Handler opened) {
+    ClipPtr room = L.ROOM_CLIP(1);
+    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip1 for m" + std::to_string(n));
+    ClipPtr m = room->child(numbered("m", n));
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
+    L.BIND_LABEL(m, "a2", [this, opened] { (this->*opened)(); });
+    L.BIND_LABEL(m, "a1", [this, closed] { (this->*closed)(); });
+}
+
+void Level4A1::openScene(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr m = hotspot(n);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child(numbered("m", n) + "_1");
+    const std::vector<Handler> list(handlers);
+    // The later states first: the "a1" handler runs at once and may go straight on to them.
+    for (std::size_t k = list.size(); k-- > 1;)
+        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
+    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
+}
+
+ClipPtr Level4A1::closedLook(int n, const char* look) {
+    ClipPtr m = hotspot(n);
+    m->gotoAndStop("a1");
+    ClipPtr c = m->child(numbered("m", n) + "_2");
+    c->gotoAndStop(look);
+    return c;
+}
+
+// ============================================================================ binders
+
+void Level4A1::Z_1_FUN() { bindHotspot(1, &Level4A1::Z_1_CLIP_FUN_1, &Level4A1::Z_1_CLIP_FUN_2); }
+void Level4A1::Z_2_FUN() { bindHotspot(2, &Level4A1::Z_2_CLIP_FUN_1, &Level4A1::Z_2_CLIP_FUN_2); }
+void Level4A1::Z_3_FUN() { bindHotspot(3, &Level4A1::Z_3_CLIP_FUN_1, &Level4A1::Z_3_CLIP_FUN_2); }
+void Level4A1::Z_4_FUN() { bindHotspot(4, &Level4A1::Z_4_CLIP_FUN_1, &Level4A1::Z_4_CLIP_FUN_2); }
+void Level4A1::Z_5_FUN() { bindHotspot(5, &Level4A1::Z_5_CLIP_FUN_1, &Level4A1::Z_5_CLIP_FUN_2); }
+void Level4A1::Z_6_FUN() { bindHotspot(6, &Level4A1::Z_6_CLIP_FUN_1, &Level4A1::Z_6_CLIP_FUN_2); }
+void Level4A1::Z_7_FUN() { bindHotspot(7, &Level4A1::Z_7_CLIP_FUN_1, &Level4A1::Z_7_CLIP_FUN_2); }
+
+// ============================================================================ zoom 1: the shelf
+
+void Level4A1::Z_1_CLIP_FUN_1() { closedLook(1, taken(1) ? "a2" : "a1"); }
+
+void Level4A1::Z_1_CLIP_FUN_2() { openScene(1, {&Level4A1::Z_1_CLIP_SUB_FUN_1}); }
+
+void Level4A1::Z_1_CLIP_SUB_FUN_1() {
+    goTo(scene(1), "a1");
+    offer(1, 1);
+}
+
+// ============================================================================ zoom 2: the cupboard
+
+void Level4A1::Z_2_CLIP_FUN_1() {
+    if (!hit(17)) {
+        closedLook(2, "a1");
+        return;
+    }
+    hideTaken(closedLook(2, "a2"), 7);
+}
+
+void Level4A1::Z_2_CLIP_FUN_2() {
+    openScene(2, {&Level4A1::Z_2_CLIP_SUB_FUN_1, &Level4A1::Z_2_CLIP_SUB_FUN_2, &Level4A1::Z_2_CLIP_SUB_FUN_3});
+}
+
+void Level4A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(17) ? "a3" : "a1"); }  // waits for the wheel, item 6
+
+void Level4A1::Z_2_CLIP_SUB_FUN_2() {
+    setHit(17);
+    L.DisabledFunc();
+}
+
+void Level4A1::Z_2_CLIP_SUB_FUN_3() {
+    goTo(scene(2), "a3");
+    L.EnabledFunc();
+    offer(2, 7);
+}
+
+// ============================================================================ zoom 3: the crate
+
+void Level4A1::Z_3_CLIP_FUN_1() {
+    if (!hit(2)) {
+        closedLook(3, "a1");
+        return;
+    }
+    hideTaken(closedLook(3, "a2"), 15, 3);
+}
+
+void Level4A1::Z_3_CLIP_FUN_2() {
+    openScene(3, {&Level4A1::Z_3_CLIP_SUB_FUN_1, &Level4A1::Z_3_CLIP_SUB_FUN_2, &Level4A1::Z_3_CLIP_SUB_FUN_3});
+}
+
+void Level4A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(2) ? "a3" : "a1"); }  // waits for the hammer, item 2
+
+void Level4A1::Z_3_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(2);
+}
+
+void Level4A1::Z_3_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(3);
+    goTo(s, "a3");
+    L.EnabledFunc();
+    // The hammer serves here and at zoom 13: whichever place takes it second sends it away,
+    // once; after its first use it shows in the strip again.
+    if (hit(2) && hit(3) && !hit(4)) {
+        setHit(4);
+        L.OBJECT_SPLICE_FUN(2);
+    } else {
+        L.EnabledFunc();
+        if (ClipPtr md2 = L.ITEM_CLIP(2)) md2->visible = true;
+    }
+    if (s) L.MULTIPLE_OBJECT_PROC_FUN(s, {15}, {{3}});
+}
+
+// ============================================================================ zoom 4: the viewer
+
+void Level4A1::Z_4_CLIP_FUN_1() { closedLook(4, hit(14) ? "a2" : "a1"); }
+
+void Level4A1::Z_4_CLIP_FUN_2() {
+    openScene(4, {&Level4A1::Z_4_CLIP_SUB_FUN_1, &Level4A1::Z_4_CLIP_SUB_FUN_2, &Level4A1::Z_4_CLIP_SUB_FUN_3,
+                  &Level4A1::Z_4_CLIP_SUB_FUN_4});
+}
+
+void Level4A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(14) ? "a3" : "a1"); }  // waits for the lens, item 5
+
+void Level4A1::Z_4_CLIP_SUB_FUN_2() {
+    setHit(14);
+    L.DisabledFunc();
+}
+
+void Level4A1::Z_4_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(4);
+    if (hit(15)) {
+        goTo(s, "a4");
+        return;
+    }
+    goTo(s, "a3");
+    L.EnabledFunc();
+    L.ARM(s->child("clickmc"), "Z_4_CLIP_CLICK", [this](const MouseEvent& e) { Z_4_CLIP_CLICK(e); });
+}
+
+void Level4A1::Z_4_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(4);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_4_CLIP_CLICK");
+    s->gotoAndStop("a4");
+}
+
+void Level4A1::Z_4_CLIP_SUB_FUN_4() {
+    goTo(scene(4), "a4");
+    setHit(15);  // the code that zoom 9's wheels need
+}
+
+// ============================================================================ zoom 5: the tile frame
+
+void Level4A1::Z_5_CLIP_FUN_1() {
+    if (hit(6)) {
+        hideTaken(closedLook(5, "a2"), 3);
+        return;
+    }
+    showSlots(closedLook(5, "a1"));
+}
+
+void Level4A1::Z_5_CLIP_FUN_2() {
+    openScene(5, {&Level4A1::Z_5_CLIP_SUB_FUN_1, &Level4A1::Z_5_CLIP_SUB_FUN_2, &Level4A1::Z_5_CLIP_SUB_FUN_3,
+                  &Level4A1::Z_5_CLIP_SUB_FUN_4});
+}
+
+void Level4A1::Z_5_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(5);
+    if (hit(6)) {
+        goTo(s, "a4");
+        return;
+    }
+    goTo(s, "a1");
+    showSlots(s);
+    L.ARM(s->child("clickmc"), "Z_5_CLIP_CLICK", [this](const MouseEvent& e) { Z_5_CLIP_CLICK(e); });
+}
+
+void Level4A1::Z_5_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(5);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_5_CLIP_CLICK");
+    // the slots' close-up: Down now brings the frame back instead of closing the zoom
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    s->gotoAndStop("a2");
+}
+
+void Level4A1::Z_5_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(5);
+    if (hit(6)) {
+        goTo(s, "a4");
+        return;
+    }
+    goTo(s, "a2");
+    showSlots(s);  // waits for the pieces of the tile, item 15
+}
+
+void Level4A1::Z_5_CLIP_SUB_FUN_3() {
+    setHit(6);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+    L.DisabledFunc();
+}
+
+void Level4A1::Z_5_CLIP_SUB_FUN_4() {
+    goTo(scene(5), "a4");
+    L.EnabledFunc();
+    offer(5, 3);
+}
+
+// ============================================================================ zoom 6: the stone block
+
+void Level4A1::Z_6_CLIP_FUN_1() {
+    if (!hit(28)) {
+        closedLook(6, "a1");
+        return;
+    }
+    hideTaken(closedLook(6, "a2"), 17);
+}
+
+void Level4A1::Z_6_CLIP_FUN_2() {
+    openScene(6, {&Level4A1::Z_6_CLIP_SUB_FUN_1, &Level4A1::Z_6_CLIP_SUB_FUN_2, &Level4A1::Z_6_CLIP_SUB_FUN_3});
+}
+
+void Level4A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(28) ? "a3" : "a1"); }  // waits for the chisel, item 1
+
+void Level4A1::Z_6_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(28);
+}
+
+void Level4A1::Z_6_CLIP_SUB_FUN_3() {
+    goTo(scene(6), "a3");
+    L.EnabledFunc();
+    offer(6, 17);
+}
+
+// ============================================================================ zoom 7: the machine
+
+void Level4A1::Z_7_CLIP_FUN_1() {
+    if (hit(30)) {
+        hideTaken(closedLook(7, "a3"), 10);
+        return;
+    }
+    closedLook(7, hit(29) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing
+}
+
+void Level4A1::Z_7_CLIP_FUN_2() {
+    openScene(7, {&Level4A1::Z_7_CLIP_SUB_FUN_1, &Level4A1::Z_7_CLIP_SUB_FUN_2, &Level4A1::Z_7_CLIP_SUB_FUN_3,
+                  &Level4A1::Z_7_CLIP_SUB_FUN_4});
+}
+
+void Level4A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(29) ? "a2" : "a1"); }  // waits for the fuse, item 9
+
+void Level4A1::Z_7_CLIP_SUB_FUN_2() {
+    setHit(29);
+    ClipPtr s = scene(7);
+    if (hit(30)) {
+        goTo(s, "a4");
+        return;
+    }
+    goTo(s, "a2");
+    L.EnabledFunc();  // waits for the gear, item 17
+}
+
+void Level4A1::Z_7_CLIP_SUB_FUN_3() {
+    setHit(30);
+    L.DisabledFunc();
+}
+
+void Level4A1::Z_7_CLIP_SUB_FUN_4() {
+    goTo(scene(7), "a4");
+    L.EnabledFunc();
+    offer(7, 10);
+}

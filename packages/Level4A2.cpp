@@ -1,0 +1,396 @@
+// Level 4, room view a2: the scripts of the hotspots m8 .. m12 and of the turntable m24.
+//
+// Every binder keeps its clip in Z_CLIP[N] and binds the clip's labels, the highest first, so
+// that when the binding of the label the clip stands on runs its handler, every label that
+// handler may send the clip to already has its own handler. The scene m<N>_1 of an opened
+// hotspot, and the closed look m12_2 with its own animation, are bound the same way.
+
+#include "Level4A2.h"
+
+#include <string>
+
+#include "Level4.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 2;  // Clip2
+
+std::string nameOf(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+// The clip that a tap handler answers for: the armed clip itself, whatever part of it was hit.
+ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level4A2::hotspot(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip2 used before its binder ran");
+    return m;
+}
+
+ClipPtr Level4A2::scene(int n) const {
+    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    return m ? m->findChild(nameOf("m", n) + "_1") : nullptr;
+}
+
+ClipPtr Level4A2::look(int n) const { return hotspot(n)->child(nameOf("m", n) + "_2"); }
+
+ClipPtr Level4A2::bindClip(int n) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip2 on the frame shown");
+    ClipPtr m = room->child(nameOf("m", n));
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
+    return m;
+}
+
+int Level4A2::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+
+void Level4A2::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+
+bool Level4A2::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+
+void Level4A2::hideTaken(const ClipPtr& closed, int item) {
+    if (taken(item)) closed->child(nameOf("obj", item) + "_0")->visible = false;
+}
+
+// ============================================================================ binders
+
+void Level4A2::Z_8_FUN() {
+    ClipPtr m = bindClip(8);
+    L.BIND_LABEL(m, "a2", [this] { Z_8_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_8_CLIP_FUN_1(); });
+}
+
+void Level4A2::Z_9_FUN() {
+    ClipPtr m = bindClip(9);
+    L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_9_CLIP_FUN_1(); });
+}
+
+void Level4A2::Z_10_FUN() {
+    ClipPtr m = bindClip(10);
+    L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_10_CLIP_FUN_1(); });
+}
+
+void Level4A2::Z_11_FUN() {
+    ClipPtr m = bindClip(11);
+    L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_11_CLIP_FUN_1(); });
+}
+
+void Level4A2::Z_12_FUN() {
+    ClipPtr m = bindClip(12);
+    L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_12_CLIP_FUN_1(); });
+}
+
+void Level4A2::Z_24_FUN() {
+    // m24 has no scene and never opens: its own labels are its states
+    ClipPtr m = bindClip(24);
+    L.BIND_LABEL(m, "a3", [this] { Z_24_CLIP_FUN_3(); });
+    L.BIND_LABEL(m, "a2", [this] { Z_24_CLIP_FUN_2(); });
+    L.BIND_LABEL(m, "a1", [this] { Z_24_CLIP_FUN_1(); });
+}
+
+// ============================================================================ zoom 8: the drawer
+
+void Level4A2::Z_8_CLIP_FUN_1() {
+    hotspot(8)->gotoAndStop("a1");
+    ClipPtr closed = look(8);
+    if (!hit(1)) {
+        closed->gotoAndStop("a1");
+        return;
+    }
+    closed->gotoAndStop("a2");
+    hideTaken(closed, 2);
+}
+
+void Level4A2::Z_8_CLIP_FUN_2() {
+    ClipPtr m = hotspot(8);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m8_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_8_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_8_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_8_CLIP_SUB_FUN_1(); });
+}
+
+void Level4A2::Z_8_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(8);
+    if (hit(1)) {
+        s->gotoAndStop("a3");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_8_CLIP_CLICK", [this](const MouseEvent& e) { Z_8_CLIP_CLICK(e); });
+}
+
+void Level4A2::Z_8_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(8);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_8_CLIP_CLICK");
+    s->gotoAndPlay("a2");  // the drawer slides open
+}
+
+void Level4A2::Z_8_CLIP_SUB_FUN_2() {
+    setHit(1);
+    L.DisabledFunc();
+}
+
+void Level4A2::Z_8_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(8);
+    s->gotoAndStop("a3");
+    L.EnabledFunc();
+    L.SINGLE_OBJECT_PROC_FUN(s, {2});
+}
+
+// ============================================================================ zoom 9: the safe's wheels
+
+void Level4A2::Z_9_CLIP_FUN_1() {
+    hotspot(9)->gotoAndStop("a1");
+    ClipPtr closed = look(9);
+    if (!hit(16)) {
+        closed->gotoAndStop("a1");
+        return;
+    }
+    closed->gotoAndStop("a2");
+    hideTaken(closed, 6);
+}
+
+void Level4A2::Z_9_CLIP_FUN_2() {
+    ClipPtr m = hotspot(9);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m9_1");
+    L.BIND_LABEL(s, "a4", [this] { Z_9_CLIP_SUB_FUN_4(); });
+    L.BIND_LABEL(s, "a3", [this] { Z_9_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_9_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_9_CLIP_SUB_FUN_1(); });
+}
+
+void Level4A2::Z_9_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(9);
+    if (hit(16)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICK", [this](const MouseEvent& e) { Z_9_CLIP_CLICK(e); });
+}
+
+void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(9);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICK");
+    // the lock's close-up is open: Down brings the safe's door back
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    s->gotoAndStop("a2");
+}
+
+void Level4A2::Z_9_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(9);
+    if (hit(16)) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    for (int i = 1; i <= Z9_WHEELS; ++i) {
+        ClipPtr wheel = s->child(nameOf("c", i));
+        wheel->num = i;
+        wheel->gotoAndStop(1);
+        L.ARM(wheel, "NUM_CHANGE_FUN_9", [this](const MouseEvent& e) { NUM_CHANGE_FUN_9(e); });
+    }
+}
+
+void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
+    ClipPtr wheel = tapped(e);
+    ClipPtr s = scene(9);
+    if (!wheel || !s || !LevelEngine::AT_LABEL(s, "a2")) return;
+    // the wheel turns one step; past its tenth number it comes round to the first
+    const int next = wheel->currentFrame() + 1;
+    wheel->gotoAndStop(next >= Z9_WRAP || next > wheel->totalFrames() ? 1 : next);
+
+    for (int i = 1; i <= Z9_WHEELS; ++i)
+        if (s->child(nameOf("c", i))->currentFrame() != Z9_FIN_ARR[static_cast<std::size_t>(i)]) return;
+    // the right numbers open the safe only once the viewer of zoom 4 has shown them
+    if (!hit(15)) return;
+    for (int i = 1; i <= Z9_WHEELS; ++i) L.DISARM(s->child(nameOf("c", i)), "NUM_CHANGE_FUN_9");
+    L.DisabledFunc();
+    L.AFTER(Z9_OPEN_DELAY_MS, [this] {
+        ClipPtr open = scene(9);
+        if (open && LevelEngine::AT_LABEL(open, "a2"))
+            open->gotoAndPlay("a3");
+        else
+            L.EnabledFunc();  // the safe is gone: nothing is left to wait for
+    });
+}
+
+void Level4A2::Z_9_CLIP_SUB_FUN_3() {
+    setHit(16);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+    L.DisabledFunc();
+}
+
+void Level4A2::Z_9_CLIP_SUB_FUN_4() {
+    ClipPtr s = scene(9);
+    s->gotoAndStop("a4");
+    L.EnabledFunc();
+    L.SINGLE_OBJECT_PROC_FUN(s, {6});
+}
+
+// ============================================================================ zoom 10: the board
+
+void Level4A2::Z_10_CLIP_FUN_1() { hotspot(10)->gotoAndStop("a1"); }  // no closed look of its own
+
+void Level4A2::Z_10_CLIP_FUN_2() {
+    ClipPtr m = hotspot(10);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m10_1");
+    L.BIND_LABEL(s, "a2", [this] { Z_10_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_10_CLIP_SUB_FUN_1(); });
+}
+
+void Level4A2::Z_10_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(10);
+    if (hit(11)) {
+        s->gotoAndStop("a2");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_10_CLIP_CLICK", [this](const MouseEvent& e) { Z_10_CLIP_CLICK(e); });
+}
+
+void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(10);
+    if (!s) return;
+    L.DISARM(s->child("clickmc"), "Z_10_CLIP_CLICK");
+    s->gotoAndStop("a2");
+}
+
+void Level4A2::Z_10_CLIP_SUB_FUN_2() {
+    scene(10)->gotoAndStop("a2");
+    setHit(11);  // the order of zoom 15's cells
+}
+
+// ============================================================================ zoom 11: the lamp socket
+
+void Level4A2::Z_11_CLIP_FUN_1() {
+    hotspot(11)->gotoAndStop("a1");
+    look(11)->gotoAndStop(hit(26) ? "a2" : "a1");
+}
+
+void Level4A2::Z_11_CLIP_FUN_2() {
+    ClipPtr m = hotspot(11);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m11_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_11_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_11_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_11_CLIP_SUB_FUN_1(); });
+}
+
+void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(26) ? "a3" : "a1"); }  // waits for the bulb, item 16
+
+void Level4A2::Z_11_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(26);
+}
+
+void Level4A2::Z_11_CLIP_SUB_FUN_3() {
+    scene(11)->gotoAndStop("a3");
+    L.EnabledFunc();
+    setHit(26);  // the lit code of zoom 20's wheels
+}
+
+// ============================================================================ zoom 12: the hatch
+
+void Level4A2::Z_12_CLIP_FUN_1() {
+    ClipPtr m = hotspot(12);
+    m->gotoAndStop("a1");
+    // The zoom is being closed: the room view's handler runs next and binds the hotspot again.
+    // The hatch swings open only then, after the room view has set its arrows.
+    if (L.GME_TOPCOUNT == 12) return;
+    ClipPtr closed = look(12);
+    L.BIND_LABEL(closed, "a3", [this] { Z_12_CLIP_SUB2_FUN_3(); });
+    L.BIND_LABEL(closed, "a2", [this] { Z_12_CLIP_SUB2_FUN_2(); });
+    L.BIND_LABEL(closed, "a1", [this] { Z_12_CLIP_SUB2_FUN_1(); });
+}
+
+void Level4A2::Z_12_CLIP_SUB2_FUN_1() {
+    ClipPtr closed = look(12);
+    if (hit(24)) {
+        closed->gotoAndStop("a3");
+        return;
+    }
+    closed->gotoAndStop("a1");
+    // the rod is in: the hatch swings open, once
+    if (hit(23)) closed->gotoAndPlay("a2");
+}
+
+void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
+    setHit(24);
+    L.DisabledFunc();
+}
+
+void Level4A2::Z_12_CLIP_SUB2_FUN_3() {
+    look(12)->gotoAndStop("a3");
+    L.EnabledFunc();
+}
+
+void Level4A2::Z_12_CLIP_FUN_2() {
+    ClipPtr m = hotspot(12);
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child("m12_1");
+    L.BIND_LABEL(s, "a3", [this] { Z_12_CLIP_SUB_FUN_3(); });
+    L.BIND_LABEL(s, "a2", [this] { Z_12_CLIP_SUB_FUN_2(); });
+    L.BIND_LABEL(s, "a1", [this] { Z_12_CLIP_SUB_FUN_1(); });
+}
+
+void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(23) ? "a3" : "a1"); }  // waits for the rod, item 14
+
+void Level4A2::Z_12_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(23);
+}
+
+void Level4A2::Z_12_CLIP_SUB_FUN_3() {
+    scene(12)->gotoAndStop("a3");
+    if (hit(24)) return;
+    // the rod is in: the zoom closes by itself, and the hatch's closed look takes over
+    L.AFTER(Z12_CLOSE_DELAY_MS, [this] {
+        L.EnabledFunc();
+        // closed with Down meanwhile, nothing is left to close; another zoom is left open
+        if (L.GME_TOPCOUNT != 12) return;
+        L.DOWN_SET_FUN();
+    });
+}
+
+// ============================================================================ room prop m24: the turntable
+
+void Level4A2::Z_24_CLIP_FUN_1() {
+    ClipPtr m = hotspot(24);
+    m->gotoAndStop(hit(10) ? "a3" : "a1");  // waits for the disc, item 3
+}
+
+void Level4A2::Z_24_CLIP_FUN_2() {
+    setHit(10);
+    L.DisabledFunc();
+}
+
+void Level4A2::Z_24_CLIP_FUN_3() {
+    ClipPtr m = hotspot(24);
+    // The end of its own animation unlocks input. Shown again with the room view, it leaves
+    // the lock alone: the hatch of zoom 12 may be swinging open under it at that moment.
+    const bool animated = m->isPlaying();
+    m->gotoAndStop("a3");
+    if (animated) L.EnabledFunc();
+    // the disc turns: the board of zoom 10 opens, at once and on every later visit until
+    // its order has served
+    L.COMPLETE_ARR.at(10) = 0;
+    L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 8, 12);
+}

@@ -1,0 +1,493 @@
+// Level 4, room view a3: the close-ups m13 .. m18, the pedestal m25 and the way out.
+#include "Level4A3.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Level4.h"
+#include "Stage.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 3;  // Clip3, room view a3
+
+// Hit flags of this room view.
+enum Flag : int {
+    F_HAMMER_IN_3 = 2,    // the hammer used in zoom 3
+    F_HAMMER_IN_13 = 3,   // the hammer used here, in zoom 13
+    F_HAMMER_GONE = 5,    // zoom 13 took the hammer out of the strip
+    F_CELLS_CLUE = 11,    // zoom 10 shows the cells' order
+    F_CELLS_DONE = 12,    // zoom 15 solved
+    F_NOTE_SEEN = 18,     // the note (item 7) read in the window: the buttons' order
+    F_BUTTONS_DONE = 19,  // zoom 14 solved
+    F_GEM_IN = 22,        // the gem sits in the pedestal m25
+    F_KEY_IN = 36,        // the golden key turned in the gate's lock
+    F_ESCAPED = 37,       // the gate has opened: the level is complete
+};
+
+// Items of this room view.
+enum Item : int {
+    I_HAMMER = 2,
+    I_BOOK = 4,
+    I_NOTE = 7,
+    I_BOX = 8,
+    I_ROD = 14,
+    I_TILE = 15,  // three pieces
+};
+
+std::string elementName(int i) { return "c" + std::to_string(i); }
+
+}  // namespace
+
+// ============================================================================ helpers
+
+ClipPtr Level4A3::bindHotspot(int n) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    ClipPtr m = room ? room->child("m" + std::to_string(n)) : nullptr;
+    L.Z_CLIP[static_cast<std::size_t>(n)] = m;
+    return m;
+}
+
+ClipPtr Level4A3::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+
+ClipPtr Level4A3::scene(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
+}
+
+ClipPtr Level4A3::look(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild("m" + std::to_string(n) + "_2") : nullptr;
+}
+
+int Level4A3::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+
+void Level4A3::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+
+bool Level4A3::taken(int item, int piece) const {
+    return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][static_cast<std::size_t>(piece)] == 1;
+}
+
+// Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
+// "a1", whose handler runs at once and may move on to a later label.
+void Level4A3::bindLabels(const ClipPtr& clip, std::initializer_list<Handler> handlers) {
+    if (!clip) return;
+    std::vector<Handler> list(handlers);
+    for (std::size_t k = list.size(); k-- > 0;) {
+        Handler f = list[k];
+        L.BIND_LABEL(clip, "a" + std::to_string(k + 1), [this, f] { (this->*f)(); });
+    }
+}
+
+void Level4A3::bindZoom(int n, Handler closed, Handler opened) { bindLabels(bindHotspot(n), {closed, opened}); }
+
+void Level4A3::openScene(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a2");
+    bindLabels(m->child("m" + std::to_string(n) + "_1"), handlers);
+}
+
+void Level4A3::closedLook(int n, bool used, int item, int piece) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    ClipPtr c = m->child("m" + std::to_string(n) + "_2");
+    c->gotoAndStop(used ? "a2" : "a1");
+    if (used && item > 0 && taken(item, piece))
+        if (ClipPtr picture = c->findChild("obj" + std::to_string(item) + "_" + std::to_string(piece)))
+            picture->visible = false;
+}
+
+// The inner close-up is open: Down brings the scene back to its "a1".
+void Level4A3::setDown(const ClipPtr& s) {
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+}
+
+void Level4A3::clearDown() {
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+}
+
+void Level4A3::playSolved(int n) {
+    L.AFTER(SOLVED_MS, [this, n] {
+        if (ClipPtr s = scene(n)) s->gotoAndPlay("a3");
+    });
+}
+
+// "a3" of an order puzzle: it springs open; the close-up is over.
+void Level4A3::orderPlays(int) {
+    L.DisabledFunc();
+    clearDown();
+}
+
+// "a4": open, offering its item.
+void Level4A3::orderGives(int n, int item) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    s->gotoAndStop("a4");
+    L.EnabledFunc();
+    L.SINGLE_OBJECT_PROC_FUN(s, {item});
+}
+
+// ============================================================================ binders
+
+void Level4A3::Z_13_FUN() { bindZoom(13, &Level4A3::Z_13_CLIP_FUN_1, &Level4A3::Z_13_CLIP_FUN_2); }
+void Level4A3::Z_14_FUN() { bindZoom(14, &Level4A3::Z_14_CLIP_FUN_1, &Level4A3::Z_14_CLIP_FUN_2); }
+void Level4A3::Z_15_FUN() { bindZoom(15, &Level4A3::Z_15_CLIP_FUN_1, &Level4A3::Z_15_CLIP_FUN_2); }
+void Level4A3::Z_16_FUN() { bindZoom(16, &Level4A3::Z_16_CLIP_FUN_1, &Level4A3::Z_16_CLIP_FUN_2); }
+void Level4A3::Z_17_FUN() { bindZoom(17, &Level4A3::Z_17_CLIP_FUN_1, &Level4A3::Z_17_CLIP_FUN_2); }
+void Level4A3::Z_18_FUN() { bindZoom(18, &Level4A3::Z_18_CLIP_FUN_1, &Level4A3::Z_18_CLIP_FUN_2); }
+
+void Level4A3::Z_25_FUN() {
+    bindHotspot(25);
+    bindLabels(hotspot(25), {&Level4A3::Z_25_CLIP_FUN_1, &Level4A3::Z_25_CLIP_FUN_2, &Level4A3::Z_25_CLIP_FUN_3,
+                             &Level4A3::Z_25_CLIP_FUN_4});
+}
+
+// ============================================================================ zoom 13
+// The hammer's second place: whichever of zooms 3 and 13 takes it last removes it from the
+// strip; the first one gives it back. Gives piece 1 of the tile.
+
+void Level4A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_HAMMER_IN_13) == 1, I_TILE, 1); }
+
+void Level4A3::Z_13_CLIP_FUN_2() {
+    openScene(13, {&Level4A3::Z_13_CLIP_SUB_FUN_1, &Level4A3::Z_13_CLIP_SUB_FUN_2, &Level4A3::Z_13_CLIP_SUB_FUN_3});
+}
+
+// Waits for the hammer.
+void Level4A3::Z_13_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(13);
+    if (!s) return;
+    s->gotoAndStop(hit(F_HAMMER_IN_13) == 1 ? "a3" : "a1");
+}
+
+void Level4A3::Z_13_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(F_HAMMER_IN_13);
+}
+
+void Level4A3::Z_13_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(13);
+    if (!s) return;
+    s->gotoAndStop("a3");
+    L.EnabledFunc();
+    if (hit(F_HAMMER_IN_3) == 1 && hit(F_HAMMER_IN_13) == 1 && hit(F_HAMMER_GONE) == 0) {
+        setHit(F_HAMMER_GONE);
+        L.OBJECT_SPLICE_FUN(I_HAMMER);
+    } else {
+        // Its first place: the hammer goes back into the strip for the other one.
+        L.EnabledFunc();
+        if (ClipPtr md = L.ITEM_CLIP(I_HAMMER)) md->visible = true;
+    }
+    L.MULTIPLE_OBJECT_PROC_FUN(s, {I_TILE}, {{1}});
+}
+
+// ============================================================================ zoom 14
+// A panel with two buttons. Eight presses make a series, judged only after the eighth; it
+// opens for 1, 2, 2, 1, 1, 1, 2, 2 once the note (item 7) has been read. Gives item 8.
+
+void Level4A3::Z_14_CLIP_FUN_1() { closedLook(14, hit(F_BUTTONS_DONE) == 1, I_BOX); }
+
+void Level4A3::Z_14_CLIP_FUN_2() {
+    openScene(14, {&Level4A3::Z_14_CLIP_SUB_FUN_1, &Level4A3::Z_14_CLIP_SUB_FUN_2, &Level4A3::Z_14_CLIP_SUB_FUN_3,
+                   &Level4A3::Z_14_CLIP_SUB_FUN_4});
+}
+
+void Level4A3::Z_14_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(14);
+    if (!s) return;
+    if (hit(F_BUTTONS_DONE) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_14_CLIP_CLICK", [this](const MouseEvent& e) { Z_14_CLIP_CLICK(e); });
+}
+
+void Level4A3::Z_14_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(14);
+    if (!s) return;
+    L.DISARM(s->findChild("clickmc"), "Z_14_CLIP_CLICK");
+    setDown(s);
+    s->gotoAndStop("a2");
+}
+
+void Level4A3::Z_14_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(14);
+    if (!s) return;
+    if (hit(F_BUTTONS_DONE) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    Z14_ORDER_COUNT = 0;
+    Z14_CLICK_COUNT = 0;
+    for (int i = 1; i <= 2; ++i) {
+        ClipPtr button = s->child(elementName(i));
+        button->num = i;
+        button->gotoAndStop(1);
+        L.ARM(button, "Z14_ORDER_CLICK", [this](const MouseEvent& e) { Z14_ORDER_CLICK(e); });
+    }
+}
+
+void Level4A3::Z14_ORDER_CLICK(const MouseEvent& e) {
+    ClipPtr s = scene(14);
+    ClipPtr button = e.currentTarget;
+    if (!s || !button) return;
+    const int presses = static_cast<int>(Z14_ORDER_ARR.size()) - 1;
+    Z14_ORDER_CLIP = button;
+    if (button->currentFrame() == 1) {
+        // The button goes down for a moment, with input off: one press at a time.
+        button->gotoAndStop(2);
+        L.DisabledFunc();
+        std::weak_ptr<pf::Clip> pressed = button;
+        L.AFTER(PRESS_MS, [this, pressed] {
+            if (ClipPtr b = pressed.lock()) b->gotoAndStop(1);
+            L.EnabledFunc();
+        });
+        ++Z14_CLICK_COUNT;
+        if (Z14_CLICK_COUNT <= presses && Z14_ORDER_ARR[static_cast<std::size_t>(Z14_CLICK_COUNT)] == button->num &&
+            hit(F_NOTE_SEEN) == 1)
+            ++Z14_ORDER_COUNT;
+    }
+    if (Z14_ORDER_COUNT == presses && Z14_CLICK_COUNT == presses) {
+        for (int i = 1; i <= 2; ++i) L.DISARM(s->child(elementName(i)), "Z14_ORDER_CLICK");
+        setHit(F_BUTTONS_DONE);
+        L.OBJECT_SPLICE_FUN(I_NOTE);
+        L.DisabledFunc();
+        // Started after the press's own time-out of the same length, so it runs after it.
+        playSolved(14);
+    } else if (Z14_CLICK_COUNT >= presses) {
+        // A wrong series shows itself only after its eighth press: both buttons up, a new
+        // series from the first press.
+        for (int i = 1; i <= 2; ++i) s->child(elementName(i))->gotoAndStop(1);
+        Z14_CLICK_COUNT = 0;
+        Z14_ORDER_COUNT = 0;
+    }
+}
+
+void Level4A3::Z_14_CLIP_SUB_FUN_3() { orderPlays(14); }
+
+void Level4A3::Z_14_CLIP_SUB_FUN_4() { orderGives(14, I_BOX); }
+
+// ============================================================================ zoom 15
+// A board of 23 cells; a pressed cell stays down. Pressed in the order that zoom 10 shows
+// (flag 11) it opens; with every cell down in any other order they all come up again.
+// Gives item 4.
+
+void Level4A3::Z_15_CLIP_FUN_1() { closedLook(15, hit(F_CELLS_DONE) == 1, I_BOOK); }
+
+void Level4A3::Z_15_CLIP_FUN_2() {
+    openScene(15, {&Level4A3::Z_15_CLIP_SUB_FUN_1, &Level4A3::Z_15_CLIP_SUB_FUN_2, &Level4A3::Z_15_CLIP_SUB_FUN_3,
+                   &Level4A3::Z_15_CLIP_SUB_FUN_4});
+}
+
+void Level4A3::Z_15_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(15);
+    if (!s) return;
+    if (hit(F_CELLS_DONE) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_15_CLIP_CLICK", [this](const MouseEvent& e) { Z_15_CLIP_CLICK(e); });
+}
+
+void Level4A3::Z_15_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(15);
+    if (!s) return;
+    L.DISARM(s->findChild("clickmc"), "Z_15_CLIP_CLICK");
+    setDown(s);
+    s->gotoAndStop("a2");
+}
+
+void Level4A3::Z_15_CLIP_SUB_FUN_2() {
+    ClipPtr s = scene(15);
+    if (!s) return;
+    if (hit(F_CELLS_DONE) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    Z15_ORDER_COUNT = 0;
+    Z15_CLICK_COUNT = 0;
+    const int cells = static_cast<int>(Z15_ORDER_ARR.size()) - 1;
+    for (int i = 1; i <= cells; ++i) {
+        ClipPtr cell = s->child(elementName(i));
+        cell->num = i;
+        cell->gotoAndStop(1);
+        L.ARM(cell, "Z15_ORDER_CLICK", [this](const MouseEvent& e) { Z15_ORDER_CLICK(e); });
+    }
+}
+
+void Level4A3::Z15_ORDER_CLICK(const MouseEvent& e) {
+    ClipPtr s = scene(15);
+    ClipPtr cell = e.currentTarget;
+    if (!s || !cell) return;
+    const int cells = static_cast<int>(Z15_ORDER_ARR.size()) - 1;
+    Z15_ORDER_CLIP = cell;
+    if (cell->currentFrame() == 1) {
+        cell->gotoAndStop(2);
+        ++Z15_CLICK_COUNT;
+        if (Z15_CLICK_COUNT <= cells && Z15_ORDER_ARR[static_cast<std::size_t>(Z15_CLICK_COUNT)] == cell->num &&
+            hit(F_CELLS_CLUE) == 1)
+            ++Z15_ORDER_COUNT;
+    }
+    if (Z15_ORDER_COUNT == cells && Z15_CLICK_COUNT == cells) {
+        for (int i = 1; i <= cells; ++i) L.DISARM(s->child(elementName(i)), "Z15_ORDER_CLICK");
+        setHit(F_CELLS_DONE);
+        L.DisabledFunc();
+        playSolved(15);
+    } else if (Z15_CLICK_COUNT >= cells) {
+        // Every cell down, but not in the right order: they all come up again.
+        for (int i = 1; i <= cells; ++i) s->child(elementName(i))->gotoAndStop(1);
+        Z15_CLICK_COUNT = 0;
+        Z15_ORDER_COUNT = 0;
+    }
+}
+
+void Level4A3::Z_15_CLIP_SUB_FUN_3() { orderPlays(15); }
+
+void Level4A3::Z_15_CLIP_SUB_FUN_4() { orderGives(15, I_BOOK); }
+
+// ============================================================================ zooms 16 and 17
+
+// A crack in the wall with piece 2 of the tile in it.
+void Level4A3::Z_16_CLIP_FUN_1() { closedLook(16, taken(I_TILE, 2)); }
+
+void Level4A3::Z_16_CLIP_FUN_2() { openScene(16, {&Level4A3::Z_16_CLIP_SUB_FUN_1}); }
+
+void Level4A3::Z_16_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(16);
+    if (!s) return;
+    s->gotoAndStop("a1");
+    L.MULTIPLE_OBJECT_PROC_FUN(s, {I_TILE}, {{2}});
+}
+
+// A niche behind the pedestal, shut until the gem is in; the rod lies in it.
+void Level4A3::Z_17_CLIP_FUN_1() { closedLook(17, taken(I_ROD)); }
+
+void Level4A3::Z_17_CLIP_FUN_2() { openScene(17, {&Level4A3::Z_17_CLIP_SUB_FUN_1}); }
+
+void Level4A3::Z_17_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(17);
+    if (!s) return;
+    s->gotoAndStop("a1");
+    L.SINGLE_OBJECT_PROC_FUN(s, {I_ROD});
+}
+
+// ============================================================================ zoom 18: the gate
+
+// The closed gate: its look runs the escape once the key has turned.
+void Level4A3::Z_18_CLIP_FUN_1() {
+    ClipPtr m = hotspot(18);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    bindLabels(m->child("m18_2"), {&Level4A3::Z_18_CLIP_SUB2_FUN_1, &Level4A3::Z_18_CLIP_SUB2_FUN_2,
+                                   &Level4A3::Z_18_CLIP_SUB2_FUN_3, &Level4A3::Z_18_CLIP_SUB2_FUN_4});
+}
+
+void Level4A3::Z_18_CLIP_FUN_2() {
+    openScene(18, {&Level4A3::Z_18_CLIP_SUB_FUN_1, &Level4A3::Z_18_CLIP_SUB_FUN_2, &Level4A3::Z_18_CLIP_SUB_FUN_3});
+}
+
+// Waits for the golden key.
+void Level4A3::Z_18_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(18);
+    if (!s) return;
+    s->gotoAndStop(hit(F_KEY_IN) == 1 ? "a3" : "a1");
+}
+
+void Level4A3::Z_18_CLIP_SUB_FUN_2() {
+    L.DisabledFunc();
+    setHit(F_KEY_IN);
+}
+
+// The key has turned: a moment later the zoom closes by itself and the gate takes over.
+void Level4A3::Z_18_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(18);
+    if (!s) return;
+    s->gotoAndStop("a3");
+    if (hit(F_ESCAPED) == 1) return;
+    L.AFTER(GATE_CLOSE_MS, [this] {
+        L.EnabledFunc();
+        // Unless the zoom has been closed already.
+        if (L.GME_TOPCOUNT == 18) L.DOWN_SET_FUN();
+    });
+}
+
+// The closed look: open for good once the level was completed; the escape starts, under the
+// input lock, once the key is in.
+void Level4A3::Z_18_CLIP_SUB2_FUN_1() {
+    ClipPtr c = look(18);
+    if (!c) return;
+    if (hit(F_ESCAPED) == 1) {
+        c->gotoAndStop("a4");
+        return;
+    }
+    c->gotoAndStop("a1");
+    if (hit(F_KEY_IN) == 1) {
+        L.DisabledFunc();
+        c->gotoAndPlay("a2");
+    }
+}
+
+// The gate swings open: no way back, the level is complete.
+void Level4A3::Z_18_CLIP_SUB2_FUN_2() {
+    L.DisabledFunc();
+    if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
+    setHit(F_ESCAPED);
+    L.ROOT.LevelCompletbg = true;
+}
+
+// Wide open: the root's end-of-level overlay takes over and ends with the final page.
+void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
+    if (ClipPtr c = look(18)) c->gotoAndStop("a3");
+    ClipPtr overlay = L.ROOT.GAME_MC ? L.ROOT.GAME_MC->findChild("nMc") : nullptr;
+    if (overlay) {
+        overlay->visible = true;
+        overlay->gotoAndStop("a2");  // the root's handler there gets the overlay's animation ready
+    }
+    if (L.ROOT.ADS_SUBCLIP) L.ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+}
+
+// The gate found open when the room view is set up (a finished run resumed): the final page
+// at once, without the overlay.
+void Level4A3::Z_18_CLIP_SUB2_FUN_4() {
+    L.EnabledFunc();
+    if (ClipPtr c = look(18)) c->gotoAndStop("a4");
+    L.REMOVE_LIST();
+    L.GAME_LEVEL->gotoAndStop("FinalPage");
+}
+
+// ============================================================================ room prop m25
+// A pedestal in the room that takes the gem (item 12); the gem in place opens the niche m17.
+
+void Level4A3::Z_25_CLIP_FUN_1() {
+    ClipPtr m = hotspot(25);
+    if (!m) return;
+    m->gotoAndStop(hit(F_GEM_IN) == 1 ? "a4" : "a1");
+}
+
+void Level4A3::Z_25_CLIP_FUN_2() {
+    setHit(F_GEM_IN);
+    L.DisabledFunc();
+}
+
+void Level4A3::Z_25_CLIP_FUN_3() { L.EnabledFunc(); }
+
+void Level4A3::Z_25_CLIP_FUN_4() {
+    ClipPtr m = hotspot(25);
+    if (!m) return;
+    m->gotoAndStop("a4");
+    L.EnabledFunc();
+    L.COMPLETE_ARR[17] = 0;
+    // The niche opens at once, without leaving the room view.
+    L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 13, 18);
+}

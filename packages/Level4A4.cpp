@@ -1,0 +1,309 @@
+// Level 4, room view a4: the drawer m19, the locks m20, m21, m23 and the card reader m22.
+#include "Level4A4.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Level4.h"
+
+using pf::ClipPtr;
+using pf::MouseEvent;
+
+namespace {
+
+constexpr int kRoom = 4;  // Clip4, room view a4
+
+// Hit flags of this room view.
+enum Flag : int {
+    F_DRAWER_OPEN = 25,   // zoom 19 opened
+    F_CARD_IN = 32,       // the card (item 19) in the reader: the switches' pattern shows
+};
+
+// Items of this room view.
+enum Item : int {
+    I_BULB = 16,
+};
+
+std::string elementName(int i) { return "c" + std::to_string(i); }
+
+const std::array<Level4A4::Dial, 3> kDials{{
+    {20, 4, 11, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
+    {21, 8, 3, 32, 33, 20, 0, Level4A4::Z21_FIN_ARR.data()},
+    {23, 3, 6, 34, 35, 21, 20, Level4A4::Z23_FIN_ARR.data()},
+}};
+
+}  // namespace
+
+const Level4A4::Dial& Level4A4::dial(int zoom) {
+    for (const Dial& d : kDials)
+        if (d.zoom == zoom) return d;
+    throw std::logic_error("level 4, room view a4: zoom " + std::to_string(zoom) + " has no dial");
+}
+
+// ============================================================================ helpers
+
+ClipPtr Level4A4::bindHotspot(int n) {
+    ClipPtr room = L.ROOM_CLIP(kRoom);
+    ClipPtr m = room ? room->child("m" + std::to_string(n)) : nullptr;
+    L.Z_CLIP[static_cast<std::size_t>(n)] = m;
+    return m;
+}
+
+ClipPtr Level4A4::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+
+ClipPtr Level4A4::scene(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
+}
+
+int Level4A4::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+
+void Level4A4::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+
+bool Level4A4::taken(int item) const { return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] == 1; }
+
+// Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
+// "a1", whose handler runs at once and may move on to a later label.
+void Level4A4::bindLabels(const ClipPtr& clip, std::initializer_list<Handler> handlers) {
+    if (!clip) return;
+    std::vector<Handler> list(handlers);
+    for (std::size_t k = list.size(); k-- > 0;) {
+        Handler f = list[k];
+        L.BIND_LABEL(clip, "a" + std::to_string(k + 1), [this, f] { (this->*f)(); });
+    }
+}
+
+void Level4A4::bindZoom(int n, Handler closed, Handler opened) { bindLabels(bindHotspot(n), {closed, opened}); }
+
+void Level4A4::openScene(int n, std::initializer_list<Handler> handlers) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a2");
+    bindLabels(m->child("m" + std::to_string(n) + "_1"), handlers);
+}
+
+void Level4A4::closedLook(int n, bool used, int item) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a1");
+    ClipPtr c = m->child("m" + std::to_string(n) + "_2");
+    c->gotoAndStop(used ? "a2" : "a1");
+    if (used && item > 0 && taken(item))
+        if (ClipPtr picture = c->findChild("obj" + std::to_string(item) + "_0")) picture->visible = false;
+}
+
+// ============================================================================ the dials
+// The lock's cover (clickmc) opens a close-up of its wheels or switches; each tap turns one
+// on by one, round from the last position to the first. The right setting opens it only once
+// the clue has been seen; before that the elements just turn. There is no tap limit.
+
+void Level4A4::dialOpen(int n, const char* clickKey) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    L.DISARM(s->findChild("clickmc"), clickKey);
+    L.DOWN_CLIP = s;
+    L.DOWN_PRESS = true;
+    s->gotoAndStop("a2");
+}
+
+// "a2": every element back on frame 1, armed.
+void Level4A4::dialArm(int n, const char* key, Tap tap) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    const Dial& d = dial(n);
+    if (hit(d.solved) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a2");
+    for (int i = 1; i <= d.elements; ++i) {
+        ClipPtr element = s->child(elementName(i));
+        element->num = i;
+        element->gotoAndStop(1);
+        L.ARM(element, key, [this, tap](const MouseEvent& e) { (this->*tap)(e); });
+    }
+}
+
+void Level4A4::dialTurn(int n, const char* key, const MouseEvent& e) {
+    ClipPtr s = scene(n);
+    ClipPtr element = e.currentTarget;
+    if (!s || !element) return;
+    const Dial& d = dial(n);
+    int next = element->currentFrame() + 1;
+    if (next >= d.wrap) next = 1;
+    element->gotoAndStop(next);
+    int matching = 0;
+    for (int i = 1; i <= d.elements; ++i)
+        if (s->child(elementName(i))->currentFrame() == d.target[i]) ++matching;
+    if (matching != d.elements || hit(d.clue) != 1) return;
+    for (int i = 1; i <= d.elements; ++i) L.DISARM(s->child(elementName(i)), key);
+    L.DisabledFunc();
+    if (d.usedUp > 0) L.OBJECT_SPLICE_FUN(d.usedUp);
+    L.AFTER(SOLVED_MS, [this, n] {
+        if (ClipPtr sc = scene(n)) sc->gotoAndPlay("a3");
+    });
+}
+
+// "a3": the lock springs open; the close-up is over.
+void Level4A4::dialSolved(int n) {
+    setHit(dial(n).solved);
+    L.DOWN_CLIP = nullptr;
+    L.DOWN_PRESS = false;
+    L.DisabledFunc();
+}
+
+// "a4": open, offering its item.
+void Level4A4::dialGives(int n) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    s->gotoAndStop("a4");
+    L.EnabledFunc();
+    L.SINGLE_OBJECT_PROC_FUN(s, {dial(n).prize});
+}
+
+// ============================================================================ binders
+
+void Level4A4::Z_19_FUN() { bindZoom(19, &Level4A4::Z_19_CLIP_FUN_1, &Level4A4::Z_19_CLIP_FUN_2); }
+void Level4A4::Z_20_FUN() { bindZoom(20, &Level4A4::Z_20_CLIP_FUN_1, &Level4A4::Z_20_CLIP_FUN_2); }
+void Level4A4::Z_21_FUN() { bindZoom(21, &Level4A4::Z_21_CLIP_FUN_1, &Level4A4::Z_21_CLIP_FUN_2); }
+void Level4A4::Z_22_FUN() { bindZoom(22, &Level4A4::Z_22_CLIP_FUN_1, &Level4A4::Z_22_CLIP_FUN_2); }
+void Level4A4::Z_23_FUN() { bindZoom(23, &Level4A4::Z_23_CLIP_FUN_1, &Level4A4::Z_23_CLIP_FUN_2); }
+
+// ============================================================================ zoom 19
+// A drawer opened with a tap; the bulb (item 16) lies in it.
+
+void Level4A4::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_DRAWER_OPEN) == 1); }
+
+void Level4A4::Z_19_CLIP_FUN_2() {
+    openScene(19, {&Level4A4::Z_19_CLIP_SUB_FUN_1, &Level4A4::Z_19_CLIP_SUB_FUN_2, &Level4A4::Z_19_CLIP_SUB_FUN_3});
+}
+
+void Level4A4::Z_19_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(19);
+    if (!s) return;
+    if (hit(F_DRAWER_OPEN) == 1) {
+        s->gotoAndStop("a3");
+        return;
+    }
+    s->gotoAndStop("a1");
+    L.ARM(s->child("clickmc"), "Z_19_CLIP_CLICK", [this](const MouseEvent& e) { Z_19_CLIP_CLICK(e); });
+}
+
+void Level4A4::Z_19_CLIP_CLICK(const MouseEvent&) {
+    ClipPtr s = scene(19);
+    if (!s) return;
+    L.DISARM(s->findChild("clickmc"), "Z_19_CLIP_CLICK");
+    s->gotoAndPlay("a2");
+}
+
+void Level4A4::Z_19_CLIP_SUB_FUN_2() {
+    setHit(F_DRAWER_OPEN);
+    L.DisabledFunc();
+}
+
+void Level4A4::Z_19_CLIP_SUB_FUN_3() {
+    ClipPtr s = scene(19);
+    if (!s) return;
+    s->gotoAndStop("a3");
+    L.EnabledFunc();
+    L.SINGLE_OBJECT_PROC_FUN(s, {I_BULB});
+}
+
+// ============================================================================ zooms 20, 21, 23
+
+void Level4A4::dialClosed(int n) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    if (hit(dial(n).solved) == 1) {
+        s->gotoAndStop("a4");
+        return;
+    }
+    s->gotoAndStop("a1");
+    switch (n) {
+    case 20:
+        L.ARM(s->child("clickmc"), "Z_20_CLIP_CLICK", [this](const MouseEvent& e) { Z_20_CLIP_CLICK(e); });
+        break;
+    case 21:
+        L.ARM(s->child("clickmc"), "Z_21_CLIP_CLICK", [this](const MouseEvent& e) { Z_21_CLIP_CLICK(e); });
+        break;
+    case 23:
+        L.ARM(s->child("clickmc"), "Z_23_CLIP_CLICK", [this](const MouseEvent& e) { Z_23_CLIP_CLICK(e); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Zoom 20: four wheels, 1 to 10 each; the code 8, 5, 4, 7 shows in zoom 11. Gives item 9.
+void Level4A4::Z_20_CLIP_FUN_1() { closedLook(20, hit(dial(20).solved) == 1, dial(20).prize); }
+
+void Level4A4::Z_20_CLIP_FUN_2() {
+    openScene(20, {&Level4A4::Z_20_CLIP_SUB_FUN_1, &Level4A4::Z_20_CLIP_SUB_FUN_2, &Level4A4::Z_20_CLIP_SUB_FUN_3,
+                   &Level4A4::Z_20_CLIP_SUB_FUN_4});
+}
+
+void Level4A4::Z_20_CLIP_SUB_FUN_1() { dialClosed(20); }
+void Level4A4::Z_20_CLIP_CLICK(const MouseEvent&) { dialOpen(20, "Z_20_CLIP_CLICK"); }
+void Level4A4::Z_20_CLIP_SUB_FUN_2() { dialArm(20, "NUM_CHANGE_FUN_20", &Level4A4::NUM_CHANGE_FUN_20); }
+void Level4A4::NUM_CHANGE_FUN_20(const MouseEvent& e) { dialTurn(20, "NUM_CHANGE_FUN_20", e); }
+void Level4A4::Z_20_CLIP_SUB_FUN_3() { dialSolved(20); }
+void Level4A4::Z_20_CLIP_SUB_FUN_4() { dialGives(20); }
+
+// Zoom 21: eight switches, each 1 (up) or 2 (down); the pattern shows in zoom 22. Gives
+// item 20.
+void Level4A4::Z_21_CLIP_FUN_1() { closedLook(21, hit(dial(21).solved) == 1, dial(21).prize); }
+
+void Level4A4::Z_21_CLIP_FUN_2() {
+    openScene(21, {&Level4A4::Z_21_CLIP_SUB_FUN_1, &Level4A4::Z_21_CLIP_SUB_FUN_2, &Level4A4::Z_21_CLIP_SUB_FUN_3,
+                   &Level4A4::Z_21_CLIP_SUB_FUN_4});
+}
+
+void Level4A4::Z_21_CLIP_SUB_FUN_1() { dialClosed(21); }
+void Level4A4::Z_21_CLIP_CLICK(const MouseEvent&) { dialOpen(21, "Z_21_CLIP_CLICK"); }
+void Level4A4::Z_21_CLIP_SUB_FUN_2() { dialArm(21, "NUM_CHANGE_FUN_21", &Level4A4::NUM_CHANGE_FUN_21); }
+void Level4A4::NUM_CHANGE_FUN_21(const MouseEvent& e) { dialTurn(21, "NUM_CHANGE_FUN_21", e); }
+void Level4A4::Z_21_CLIP_SUB_FUN_3() { dialSolved(21); }
+void Level4A4::Z_21_CLIP_SUB_FUN_4() { dialGives(21); }
+
+// Zoom 23: three wheels, 1 to 5 each; the code 5, 3, 2 is on the map (item 20), which the
+// opened lock uses up. Gives item 21, the golden key.
+void Level4A4::Z_23_CLIP_FUN_1() { closedLook(23, hit(dial(23).solved) == 1, dial(23).prize); }
+
+void Level4A4::Z_23_CLIP_FUN_2() {
+    openScene(23, {&Level4A4::Z_23_CLIP_SUB_FUN_1, &Level4A4::Z_23_CLIP_SUB_FUN_2, &Level4A4::Z_23_CLIP_SUB_FUN_3,
+                   &Level4A4::Z_23_CLIP_SUB_FUN_4});
+}
+
+void Level4A4::Z_23_CLIP_SUB_FUN_1() { dialClosed(23); }
+void Level4A4::Z_23_CLIP_CLICK(const MouseEvent&) { dialOpen(23, "Z_23_CLIP_CLICK"); }
+void Level4A4::Z_23_CLIP_SUB_FUN_2() { dialArm(23, "NUM_CHANGE_FUN_23", &Level4A4::NUM_CHANGE_FUN_23); }
+void Level4A4::NUM_CHANGE_FUN_23(const MouseEvent& e) { dialTurn(23, "NUM_CHANGE_FUN_23", e); }
+void Level4A4::Z_23_CLIP_SUB_FUN_3() { dialSolved(23); }
+void Level4A4::Z_23_CLIP_SUB_FUN_4() { dialGives(23); }
+
+// ============================================================================ zoom 22
+// A card reader that takes the card (item 19); with the card in, its screen shows the
+// pattern of zoom 21's switches, on every opening until they are set.
+
+void Level4A4::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_CARD_IN) == 1); }
+
+void Level4A4::Z_22_CLIP_FUN_2() {
+    openScene(22, {&Level4A4::Z_22_CLIP_SUB_FUN_1, &Level4A4::Z_22_CLIP_SUB_FUN_2, &Level4A4::Z_22_CLIP_SUB_FUN_3});
+}
+
+void Level4A4::Z_22_CLIP_SUB_FUN_1() {
+    ClipPtr s = scene(22);
+    if (!s) return;
+    s->gotoAndStop(hit(F_CARD_IN) == 1 ? "a3" : "a1");
+}
+
+void Level4A4::Z_22_CLIP_SUB_FUN_2() {
+    setHit(F_CARD_IN);
+    L.DisabledFunc();
+}
+
+void Level4A4::Z_22_CLIP_SUB_FUN_3() {
+    L.EnabledFunc();
+    if (ClipPtr s = scene(22)) s->gotoAndStop("a3");
+}

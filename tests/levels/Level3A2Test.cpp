@@ -1,0 +1,452 @@
+// Level 3, room view a2: the art its scripts rely on, the looks that a saved game's flags give
+// the room's hotspots, and the rules a player cannot read off the screen (zoom 7's dial and
+// zoom 9's order wait for their clues, zoom 9's attempts of six presses, zoom 10 closing by
+// itself and leaving item 11 in the room, the order in which zoom 11 takes its two items).
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "Level3Harness.h"
+
+namespace {
+
+using pf::ClipPtr;
+
+std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// ============================================================================ the fixture
+
+// The Level 3 game, with what a test of room view a2 needs on top: a run saved and resumed in
+// room view a2, its hotspots and scenes, drags as a finger makes them.
+class A2 : public l3::Game {
+public:
+    ClipPtr hotspot(int n) { return room(2)->child(num("m", n)); }
+    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
+    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
+    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
+    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
+    bool locked() { return stage.inputLocked(); }
+
+    // Room view a1 with the flags set and the items given in the strip (taken items that are
+    // no longer held: `used`), the run resumed from a save, as after going home and back.
+    void inRoomA2(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
+                  std::initializer_list<int> used = {}) {
+        enterLevel();
+        Level3& l = level();
+        for (int f : flags) flag(f) = 1;
+        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+        for (int n : held) {
+            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
+        }
+        l.GME_FRAME = 3;
+        l.SAVE_FUN();
+        game->dropLevel(3);
+        game->GAME_MC->gotoAndStop("a4");
+        enterLevel();
+        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
+        tap("LOADBTN");
+        ASSERT_EQ(stageLabel(), "a2");
+    }
+
+    void open(int n) {
+        tapAt(hotspot(n), num("m", n));
+        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
+        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
+    }
+    void down() { tap("DownBtn"); }
+
+    // Drags item n from the strip and lets it go over the centre of the target, as a finger
+    // does: the ghost follows for a few frames.
+    void drag(int n, const ClipPtr& target) {
+        ClipPtr item = level().ITEM_CLIP(n);
+        ASSERT_TRUE(item) << "no md" << n;
+        ASSERT_TRUE(target) << "no drop target for md" << n;
+        pf::Point from;
+        std::string why;
+        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
+        pf::Rect box = target->boundsOnStage();
+        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
+        stage.pointerMove(from.x, from.y);
+        stage.pointerDown(from.x, from.y);
+        for (int i = 1; i <= 12; ++i) {
+            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
+            waitFrames(1);
+        }
+        stage.pointerUp(to.x, to.y);
+    }
+
+    // Waits (5 s at most) until the clip stands on the label.
+    void waitFor(const ClipPtr& c, const std::string& label) {
+        for (int i = 0; i < 500 && c->currentLabel() != label; ++i) wait(10);
+        ASSERT_EQ(c->currentLabel(), label);
+    }
+
+    // Turns zoom 7's wheels c1 .. c4 to the frames given, one tap at a time.
+    void dial(const std::vector<int>& frames) {
+        for (int i = 1; i <= 4; ++i) {
+            ClipPtr c = scene(7)->child(num("c", i));
+            for (int guard = 0; guard < 5 && c->currentFrame() != frames[static_cast<std::size_t>(i - 1)]; ++guard)
+                tapAt(c, c->name());
+        }
+    }
+    std::vector<int> wheels() {
+        std::vector<int> v;
+        for (int i = 1; i <= 4; ++i) v.push_back(scene(7)->child(num("c", i))->currentFrame());
+        return v;
+    }
+    // One press of zoom 9's button i, and the 300 ms it shows.
+    void press(int i) {
+        tapAt(scene(9)->child(num("c", i)), num("c", i));
+        wait(310);
+    }
+};
+
+const std::vector<int> kCode{3, 4, 1, 2};
+const std::vector<int> kOrder{1, 1, 2, 2, 3, 3};
+
+// ============================================================================ the art
+
+const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
+
+// The names of the children that the symbol places on the frame of the label.
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
+    auto f = s.frameOfLabel(label);
+    if (!f) return {};
+    std::vector<std::string> names;
+    for (const auto& p : s.children) {
+        int to = p.toEnd ? s.frames : p.to;
+        if (p.from <= *f && *f <= to) names.push_back(p.name);
+    }
+    return names;
+}
+
+TEST(Level3A2Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
+    struct Case {
+        std::string symbol;
+        std::vector<std::string> labels;                                     // in frame order
+        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
+    };
+    const std::vector<Case> cases = {
+        {"L3_m7_2", {"a1", "a2"}, {{"a2", {"obj7_0"}}}},
+        {"L3_m7_1",
+         {"a1", "a2", "a3", "a4"},
+         {{"a1", {"clickmc"}}, {"a2", {"c1", "c2", "c3", "c4"}}, {"a4", {"obj7_0"}}}},
+        {"L3_m8_2", {"a1", "a2"}, {}},
+        {"L3_m8_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L3_m9_2", {"a1", "a2"}, {{"a2", {"obj8_0"}}}},
+        {"L3_m9_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", {"c1", "c2", "c3"}}, {"a4", {"obj8_0"}}}},
+        {"L3_m10_2", {"a1", "a2"}, {{"a2", {"obj11_0"}}}},
+        {"L3_m10_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L3_m11_2", {"a1", "a2", "a3"}, {{"a3", {"obj10_0"}}}},
+        {"L3_m11_1", {"a1", "a2", "a3", "a4", "a5"}, {{"a1", {"hitMc"}}, {"a3", {"hitMc"}}, {"a5", {"obj10_0"}}}},
+        {"L3_m12_2", {"a1", "a2"}, {{"a2", {"obj12_0"}}}},
+        {"L3_m12_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj12_0"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const pf::Symbol& s = sym(c.symbol);
+        int last = 0;
+        for (const auto& label : c.labels) {
+            auto f = s.frameOfLabel(label);
+            ASSERT_TRUE(f) << label;
+            EXPECT_GT(*f, last) << label << " out of order";
+            last = *f;
+        }
+        for (const auto& [label, names] : c.kids) {
+            auto there = childrenAt(s, label);
+            for (const auto& n : names)
+                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
+        }
+    }
+    // the wheels turn through four frames, the switches' frames do not matter to the buttons
+    pf::Stage stage(l3::gameArt());
+    pf::ClipPtr s7 = stage.createRoot("L3_m7_1");
+    s7->gotoAndStop("a2");
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(s7->child(num("c", i))->totalFrames(), 4);
+}
+
+// Room view a2 places the hotspots in their row; each closed hotspot takes taps over its box,
+// each open one covers the room with a scene at rest; every animation lasts 8 to 24 frames.
+TEST(Level3A2Art, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
+    pf::Stage stage(l3::gameArt());
+    pf::ClipPtr level = stage.createRoot("MainGameMc3");
+    level->gotoAndStop("a2");
+    pf::Stage roomStage(l3::gameArt());
+    pf::ClipPtr room = roomStage.createRoot(level->child("Clip2")->symbol().name);
+    for (int n = 7; n <= 12; ++n) {
+        SCOPED_TRACE(num("m", n));
+        const int i = n - 7;
+        pf::ClipPtr h = room->child(num("m", n));
+        EXPECT_EQ(h->symbol().name, num("L3_m", n));
+        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
+        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
+        EXPECT_FALSE(h->isPlaying());
+        for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{125, 125}}) {
+            pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
+            ASSERT_TRUE(top);
+            EXPECT_TRUE(top == h || top->parent() == h.get() || top->parent()->parent() == h.get()) << top->path();
+        }
+        h->gotoAndStop("a2");
+        pf::ClipPtr s = h->child(num("m", n) + "_1");
+        const pf::Rect b = s->boundsOnStage();
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
+        EXPECT_FALSE(s->isPlaying());
+        std::vector<int> frames;
+        for (const auto& [name, f] : s->labelMap()) frames.push_back(f);
+        std::sort(frames.begin(), frames.end());
+        frames.push_back(s->totalFrames() + 1);
+        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
+            const int span = frames[k + 1] - frames[k];
+            if (span > 1) {
+                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
+            }
+        }
+        h->gotoAndStop("a1");
+    }
+}
+
+// ============================================================================ closed looks
+
+// A resumed run shows each closed look as the flags and the taken items say.
+TEST(Level3A2Looks, EachClosedLookFollowsItsFlagsAndHidesATakenPrize) {
+    struct Case {
+        std::vector<int> flags, used;
+        int zoom;
+        const char* look;
+        int prize;  // its copy in the look, 0 for none
+        bool prizeShown;
+    };
+    const std::vector<Case> cases{
+        {{}, {}, 7, "a1", 0, false},       {{11}, {}, 7, "a2", 7, true},      {{11}, {7}, 7, "a2", 7, false},
+        {{}, {}, 8, "a1", 0, false},       {{17}, {}, 8, "a2", 0, false},     {{}, {}, 9, "a1", 0, false},
+        {{12}, {}, 9, "a2", 8, true},      {{12}, {8}, 9, "a2", 8, false},    {{}, {}, 10, "a1", 0, false},
+        {{15}, {}, 10, "a1", 0, false},    {{15, 16}, {}, 10, "a2", 11, true}, {{15, 16}, {11}, 10, "a2", 11, false},
+        {{}, {}, 11, "a1", 0, false},      {{13}, {}, 11, "a2", 0, false},    {{13, 14}, {}, 11, "a3", 10, true},
+        {{13, 14}, {10}, 11, "a3", 10, false}, {{}, {}, 12, "a1", 0, false}, {{18}, {}, 12, "a2", 12, true},
+        {{18}, {12}, 12, "a2", 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("zoom " + std::to_string(c.zoom) + " look " + c.look);
+        A2 g;
+        g.enterLevel();
+        for (int f : c.flags) g.flag(f) = 1;
+        for (int n : c.used) g.level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+        g.tap("Play_level");
+        for (int f : c.flags) g.flag(f) = 1;
+        for (int n : c.used) g.level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+        g.showRoom(2);
+        ASSERT_EQ(g.stageLabel(), "a2");
+        EXPECT_EQ(g.look(c.zoom)->currentLabel(), c.look);
+        if (c.prize) {
+            EXPECT_EQ(g.look(c.zoom)->child(num("obj", c.prize) + "_0")->visible, c.prizeShown);
+        }
+    }
+}
+
+// ============================================================================ zoom 7: the dial
+
+// Before item 3 has been used in zoom 4 the code opens nothing; with it, the turn that makes
+// all four wheels match opens the box 300 ms later, input locked until it rests.
+TEST(Level3A2Dial, TheCodeCountsOnlyOnceTheFrameHasShownIt) {
+    A2 g;
+    g.inRoomA2();
+    g.open(7);
+    ClipPtr s = g.scene(7);
+    ASSERT_EQ(s->currentLabel(), "a1");
+    g.tapAt(s->child("clickmc"), "the front");
+    ASSERT_EQ(s->currentLabel(), "a2");
+    EXPECT_EQ(g.level().DOWN_CLIP, s);
+    // a wheel turns through 1 2 3 4 and back to 1
+    ClipPtr c1 = s->child("c1");
+    std::vector<int> seen;
+    for (int k = 0; k < 4; ++k) {
+        g.tapAt(c1, "c1");
+        seen.push_back(c1->currentFrame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 4, 1}));
+    g.dial(kCode);
+    EXPECT_EQ(g.wheels(), kCode);
+    g.wait(1000);
+    EXPECT_EQ(s->currentLabel(), "a2");
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.flag(11), 0);
+
+    g.flag(8) = 1;
+    g.down();
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 7) << "Down leaves the close-up, not the zoom";
+    EXPECT_EQ(s->currentLabel(), "a1");
+    g.tapAt(s->child("clickmc"), "the front");
+    EXPECT_EQ(g.wheels(), (std::vector<int>{1, 1, 1, 1})) << "dealt afresh";
+    g.dial(kCode);
+    EXPECT_TRUE(g.locked());
+    g.wait(250);
+    EXPECT_EQ(s->currentLabel(), "a2");
+    g.wait(100);
+    EXPECT_EQ(g.flag(11), 1);
+    EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
+    EXPECT_FALSE(g.level().DOWN_PRESS);
+    g.waitFor(s, "a4");
+    EXPECT_FALSE(g.locked());
+    g.tapAt(s->child("obj7_0"), "the disc");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(7));
+    g.down();
+    EXPECT_EQ(g.level().COMPLETE_ARR[7], 1);
+    EXPECT_EQ(g.look(7)->currentLabel(), "a2");
+    EXPECT_FALSE(g.look(7)->child("obj7_0")->visible);
+}
+
+// ============================================================================ zoom 9: the order
+
+// Each press glows for 300 ms with input locked; six presses make an attempt, and a wrong one
+// anywhere fails it; without the clue no attempt passes; with it 1 1 2 2 3 3 opens the tray.
+TEST(Level3A2Order, SixPressesInTheLampsOrderOpenTheConsole) {
+    A2 g;
+    g.inRoomA2();
+    g.open(9);
+    ClipPtr s = g.scene(9);
+    g.tapAt(s->child("clickmc"), "the cover");
+    ASSERT_EQ(s->currentLabel(), "a2");
+    Level3A2& a2 = g.level().a2;
+
+    // one press: glow and lock, both gone 300 ms later; the button keeps its frame
+    ClipPtr c2 = s->child("c2");
+    g.tapAt(c2, "c2");
+    EXPECT_TRUE(c2->glow);
+    EXPECT_TRUE(g.locked());
+    EXPECT_EQ(c2->currentFrame(), 1);
+    g.wait(290);
+    EXPECT_TRUE(g.locked());
+    g.wait(20);
+    EXPECT_FALSE(g.locked());
+    EXPECT_FALSE(c2->glow);
+    EXPECT_EQ(a2.Z9_CLICK_COUNT, 1);
+
+    // the rest of a wrong attempt; the seventh press begins a new one
+    for (int i : {1, 2, 2, 3, 3}) g.press(i);
+    EXPECT_EQ(a2.Z9_CLICK_COUNT, 0);
+    EXPECT_EQ(s->currentLabel(), "a2");
+
+    // without the clue the right order is just six presses
+    for (int i : kOrder) g.press(i);
+    g.wait(1000);
+    EXPECT_EQ(s->currentLabel(), "a2");
+    EXPECT_EQ(g.flag(12), 0);
+
+    // the clue known: a wrong fourth press fails the attempt even if the rest is right
+    g.flag(10) = 1;
+    for (int i : {1, 1, 2, 1, 3, 3}) g.press(i);
+    g.wait(1000);
+    EXPECT_EQ(s->currentLabel(), "a2");
+    EXPECT_EQ(a2.Z9_CLICK_COUNT, 0);
+
+    // Down during an attempt: the next close-up starts a new one
+    g.press(1);
+    g.down();
+    EXPECT_EQ(s->currentLabel(), "a1");
+    g.tapAt(s->child("clickmc"), "the cover");
+    EXPECT_EQ(a2.Z9_CLICK_COUNT, 0);
+
+    for (int k = 0; k < 5; ++k) g.press(kOrder[static_cast<std::size_t>(k)]);
+    g.tapAt(s->child("c3"), "c3");
+    EXPECT_FALSE(s->child("c1")->buttonMode) << "the buttons are disarmed";
+    g.wait(310);
+    EXPECT_EQ(g.flag(12), 1);
+    EXPECT_FALSE(g.level().DOWN_PRESS);
+    g.waitFor(s, "a4");
+    EXPECT_FALSE(g.locked());
+    EXPECT_FALSE(s->child("obj8_0")->glow);
+    g.tapAt(s->child("obj8_0"), "the box");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(8));
+}
+
+// ============================================================================ zoom 10: the hatch
+
+// Item 16 opens the hatch; 100 ms after it rests the zoom closes by itself, the hatch no
+// longer opens and its closed look offers item 11 in the room, also after a resume.
+TEST(Level3A2Hatch, ClosesByItselfAndLeavesItem11InTheRoom) {
+    A2 g;
+    g.inRoomA2({}, {16});
+    g.open(10);
+    g.drag(16, g.scene(10)->child("hitMc"));
+    EXPECT_EQ(g.flag(15), 1);
+    EXPECT_TRUE(g.locked());
+    g.waitFor(g.scene(10), "a3");
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 10);
+    EXPECT_TRUE(g.locked());
+    g.wait(120);
+    EXPECT_EQ(g.flag(16), 1);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0) << "the zoom has closed";
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.level().COMPLETE_ARR[10], 1);
+    EXPECT_EQ(g.look(10)->currentLabel(), "a2");
+    ClipPtr handle = g.look(10)->child("obj11_0");
+    EXPECT_TRUE(handle->visible);
+
+    // a tap on the closed hatch opens nothing; the saved run offers the handle again
+    g.tapAt(g.hotspot(10), "m10");
+    g.wait(500);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+    g.level().SAVE_FUN();
+    g.game->dropLevel(3);
+    g.game->GAME_MC->gotoAndStop("a4");
+    g.enterLevel();
+    g.tap("LOADBTN");
+    ASSERT_EQ(g.stageLabel(), "a2");
+    handle = g.look(10)->child("obj11_0");
+    g.tapAt(handle, "the handle");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(11));
+    g.showRoom(2);
+    EXPECT_FALSE(g.look(10)->child("obj11_0")->visible);
+}
+
+// ============================================================================ zoom 11: two stages
+
+// The fuse (item 6) goes in first: the bulb (item 5) is refused before it; reopened after the
+// fuse, the scene waits for the bulb and then gives item 10.
+TEST(Level3A2PowerBox, TakesTheFuseThenTheBulb) {
+    A2 g;
+    g.inRoomA2({}, {5, 6});
+    g.open(11);
+    ClipPtr s = g.scene(11);
+    g.drag(5, s->child("hitMc"));
+    g.wait(1000);
+    EXPECT_EQ(s->currentLabel(), "a1");
+    EXPECT_EQ(g.flag(14), 0);
+    EXPECT_TRUE(g.holds(5));
+    EXPECT_FALSE(g.locked());
+
+    g.drag(6, s->child("hitMc"));
+    EXPECT_EQ(g.flag(13), 1);
+    g.waitFor(s, "a3");
+    EXPECT_FALSE(g.locked());
+    EXPECT_FALSE(g.holds(6));
+    g.down();
+    EXPECT_EQ(g.look(11)->currentLabel(), "a2");
+
+    g.open(11);
+    s = g.scene(11);
+    EXPECT_EQ(s->currentLabel(), "a3") << "straight on to the bulb";
+    g.drag(5, s->child("hitMc"));
+    EXPECT_EQ(g.flag(14), 1);
+    EXPECT_TRUE(g.locked());
+    g.waitFor(s, "a5");
+    EXPECT_FALSE(g.locked());
+    g.tapAt(s->child("obj10_0"), "the battery");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(10));
+    g.down();
+    EXPECT_EQ(g.look(11)->currentLabel(), "a3");
+    EXPECT_FALSE(g.look(11)->child("obj10_0")->visible);
+    EXPECT_EQ(g.level().COMPLETE_ARR[11], 1);
+}
+
+}  // namespace

@@ -1,0 +1,468 @@
+// Level 3, room view a3: the art its scripts rely on, and the rules a player cannot read off
+// the screen: zoom 15 waits for zoom 13, zoom 19 closes itself and its door opens the way on,
+// zoom 18 stays locked until item 11 is on m21, zoom 20's tiles count only after zoom 18's
+// picture and swap only within a row, and the two uses of item 12.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "Level3Harness.h"
+
+namespace {
+
+using pf::ClipPtr;
+
+std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// ============================================================================ the fixture
+
+class A3 : public l3::Game {
+public:
+    ClipPtr hotspot(int n) { return room(3)->child(num("m", n)); }
+    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
+    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
+    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
+    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
+    bool locked() { return stage.inputLocked(); }
+
+    // Room view a3 with the flags set, the items held in the strip and the items `used`
+    // (taken, no longer held), the run resumed from a save; `zoom` open when it is not 0.
+    void inRoomA3(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
+                  std::initializer_list<int> used = {}, int zoom = 0) {
+        enterLevel();
+        Level3& l = level();
+        for (int f : flags) flag(f) = 1;
+        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+        for (int n : held) {
+            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
+        }
+        l.GME_FRAME = 4;
+        l.GME_TOPCOUNT = zoom;
+        l.SAVE_FUN();
+        resume();
+        ASSERT_EQ(stageLabel(), "a3");
+    }
+    void resume() {
+        game->dropLevel(3);
+        game->GAME_MC->gotoAndStop("a4");
+        enterLevel();
+        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
+        tap("LOADBTN");
+    }
+
+    void open(int n) {
+        tapAt(hotspot(n), num("m", n));
+        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
+        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
+    }
+    void down() { tap("DownBtn"); }
+
+    // Drags item n from the strip and lets it go over the centre of the target, as a finger
+    // does: the ghost follows for a few frames.
+    void drag(int n, const ClipPtr& target) {
+        ClipPtr item = level().ITEM_CLIP(n);
+        ASSERT_TRUE(item) << "no md" << n;
+        ASSERT_TRUE(target) << "no drop target for md" << n;
+        pf::Point from;
+        std::string why;
+        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
+        pf::Rect box = target->boundsOnStage();
+        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
+        stage.pointerMove(from.x, from.y);
+        stage.pointerDown(from.x, from.y);
+        for (int i = 1; i <= 12; ++i) {
+            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
+            waitFrames(1);
+        }
+        stage.pointerUp(to.x, to.y);
+    }
+
+    void waitFor(const ClipPtr& c, const std::string& label) {
+        for (int i = 0; i < 500 && c->currentLabel() != label; ++i) wait(10);
+        ASSERT_EQ(c->currentLabel(), label);
+    }
+
+    // zoom 20's tiles
+    ClipPtr tile(int i) { return scene(20)->child(num("m", i)); }
+    std::vector<int> faces() {
+        std::vector<int> v;
+        for (int i = 1; i <= 20; ++i) v.push_back(tile(i)->currentFrame());
+        return v;
+    }
+    void swap(int a, int b) {
+        tapAt(tile(a), num("tile ", a));
+        tapAt(tile(b), num("tile ", b));
+        wait(600);
+    }
+};
+
+const std::vector<int> kDealt{2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 2, 1, 1, 2, 2, 2};
+const std::vector<int> kGoal{1, 2, 2, 1, 2, 2, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 2, 2};
+// The fewest swaps from the dealt tiles to the goal.
+const std::vector<std::pair<int, int>> kSolution{{3, 2}, {2, 1}, {6, 5}, {5, 4}, {9, 8},
+                                                 {12, 11}, {11, 10}, {16, 15}, {15, 14}};
+
+// ============================================================================ the art
+
+const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
+
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
+    auto f = s.frameOfLabel(label);
+    if (!f) return {};
+    std::vector<std::string> names;
+    for (const auto& p : s.children) {
+        int to = p.toEnd ? s.frames : p.to;
+        if (p.from <= *f && *f <= to) names.push_back(p.name);
+    }
+    return names;
+}
+
+std::vector<std::string> tileNames() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 20; ++i) v.push_back(num("m", i));
+    return v;
+}
+
+TEST(Level3A3Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsName) {
+    struct Case {
+        std::string symbol;
+        std::vector<std::string> labels;                                     // in frame order
+        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
+    };
+    const std::vector<Case> cases = {
+        {"L3_m13_2", {"a1", "a2"}, {}},
+        {"L3_m13_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L3_m14_2", {"a1", "a2", "a3"}, {{"a3", {"obj13_0"}}}},
+        {"L3_m14_1", {"a1", "a2", "a3", "a4", "a5"}, {{"a1", {"hitMc"}}, {"a3", {"hitMc"}}, {"a5", {"obj13_0"}}}},
+        {"L3_m15_2", {"a1", "a2"}, {{"a2", {"obj14_0"}}}},
+        {"L3_m15_1", {"a1", "a2", "a3", "a4", "a5", "a6"}, {{"a4", {"hitMc"}}, {"a6", {"obj14_0"}}}},
+        {"L3_m16_2", {"a1", "a2"}, {{"a2", {"obj16_0"}}}},
+        {"L3_m16_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj16_0"}}}},
+        {"L3_m17_2", {"a1", "a2"}, {{"a2", {"obj17_0"}}}},
+        {"L3_m17_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj17_0"}}}},
+        {"L3_m18_1", {"a1", "a2"}, {{"a1", {"clickmc"}}}},
+        {"L3_m19_2", {"a1", "a2"}, {{"a2", {"door"}}}},
+        {"L3_m19_door", {"a1", "a2", "a3"}, {}},
+        {"L3_m19_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L3_m20_2", {"a1", "a2"}, {{"a2", {"obj28_0"}}}},
+        {"L3_m20_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", tileNames()}, {"a4", {"obj28_0"}}}},
+        {"L3_m21", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const pf::Symbol& s = sym(c.symbol);
+        EXPECT_FALSE(s.autoplay) << "rests until its script moves it";
+        int last = 0;
+        for (const auto& label : c.labels) {
+            auto f = s.frameOfLabel(label);
+            ASSERT_TRUE(f) << label;
+            EXPECT_GT(*f, last) << label << " out of order";
+            last = *f;
+        }
+        for (const auto& [label, names] : c.kids) {
+            auto there = childrenAt(s, label);
+            for (const auto& n : names)
+                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
+        }
+    }
+    for (int n = 13; n <= 20; ++n) {
+        SCOPED_TRACE(num("L3_m", n));
+        const pf::Symbol& s = sym(num("L3_m", n));
+        ASSERT_EQ(s.frameOfLabel("a1"), 1);
+        ASSERT_EQ(s.frameOfLabel("a2"), 2);
+        auto at1 = childrenAt(s, "a1");
+        auto at2 = childrenAt(s, "a2");
+        if (n != 18) {  // zoom 18 has no closed look
+            EXPECT_NE(std::find(at1.begin(), at1.end(), num("m", n) + "_2"), at1.end());
+        }
+        EXPECT_NE(std::find(at2.begin(), at2.end(), num("m", n) + "_1"), at2.end());
+    }
+}
+
+// Room view a3 places the hotspots and m21 at their places; each open scene covers the room,
+// its working parts inside the room area, every animation 8 to 24 frames long.
+TEST(Level3A3Art, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
+    pf::Stage stage(l3::gameArt());
+    pf::ClipPtr level = stage.createRoot("MainGameMc3");
+    level->gotoAndStop("a3");
+    pf::Stage roomStage(l3::gameArt());
+    pf::ClipPtr room = roomStage.createRoot(level->child("Clip3")->symbol().name);
+    for (int n = 13; n <= 21; ++n) {
+        SCOPED_TRACE(num("m", n));
+        const int i = n - 13;
+        pf::ClipPtr h = room->child(num("m", n));
+        EXPECT_EQ(h->symbol().name, num("L3_m", n));
+        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
+        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
+        EXPECT_FALSE(h->isPlaying());
+        if (n == 21) continue;
+        h->gotoAndStop("a2");
+        pf::ClipPtr s = h->child(num("m", n) + "_1");
+        const pf::Rect b = s->boundsOnStage();
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
+        for (const char* part : {"hitMc", "clickmc"})
+            if (pf::ClipPtr p = s->findChild(part)) {
+                const pf::Rect r = p->boundsOnStage();
+                EXPECT_TRUE(r.y >= 60 && r.y + r.h <= 460) << part;
+            }
+        h->gotoAndStop("a1");
+    }
+    for (const char* name : {"L3_m13_1", "L3_m14_1", "L3_m15_1", "L3_m16_1", "L3_m17_1", "L3_m19_1", "L3_m20_1",
+                             "L3_m19_door", "L3_m21"}) {
+        SCOPED_TRACE(name);
+        const pf::Symbol& s = sym(name);
+        std::vector<int> frames;
+        for (const auto& [label, f] : s.labels) frames.push_back(f);
+        std::sort(frames.begin(), frames.end());
+        frames.push_back(s.frames + 1);
+        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
+            const int span = frames[k + 1] - frames[k];
+            if (span > 1) {
+                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
+            }
+        }
+    }
+}
+
+// ============================================================================ zooms 13 and 15
+
+// Zoom 15 stays idle, taking nothing, until zoom 13 has closed itself; the first opening
+// afterwards runs the clockwork once under the input lock, later ones show it waiting.
+TEST(Level3A3Clockwork, Zoom15WaitsForZoom13ThenRunsOnce) {
+    A3 g;
+    g.inRoomA3({}, {18, 25});
+    g.open(15);
+    EXPECT_EQ(g.scene(15)->currentLabel(), "a1");
+    g.drag(25, g.scene(15));
+    g.wait(500);
+    EXPECT_TRUE(g.holds(25)) << "refused while idle";
+    EXPECT_EQ(g.flag(31), 0);
+    g.down();
+
+    g.open(13);
+    g.drag(18, g.scene(13)->child("hitMc"));
+    EXPECT_EQ(g.flag(19), 1);
+    EXPECT_TRUE(g.locked());
+    g.waitFor(g.scene(13), "a3");
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 13);
+    g.wait(90);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 13) << "the zoom closes 100 ms after its rest";
+    g.wait(20);
+    ASSERT_EQ(g.level().GME_TOPCOUNT, 0) << "closed by itself";
+    EXPECT_EQ(g.flag(20), 1);
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.look(13)->currentLabel(), "a2");
+    EXPECT_EQ(g.level().COMPLETE_ARR[13], 1);
+
+    g.open(15);
+    EXPECT_EQ(g.flag(23), 1);
+    EXPECT_TRUE(g.scene(15)->isPlaying()) << "the clockwork runs";
+    EXPECT_TRUE(g.locked());
+    g.waitFor(g.scene(15), "a4");
+    EXPECT_FALSE(g.locked());
+    g.down();
+    g.open(15);
+    EXPECT_EQ(g.scene(15)->currentLabel(), "a4") << "runs only once";
+    EXPECT_FALSE(g.scene(15)->isPlaying());
+    g.drag(25, g.scene(15)->child("hitMc"));
+    EXPECT_EQ(g.flag(31), 1);
+    g.waitFor(g.scene(15), "a6");
+    EXPECT_FALSE(g.locked());
+    EXPECT_TRUE(g.scene(15)->child("obj14_0")->buttonMode);
+    g.down();
+    EXPECT_EQ(g.look(15)->currentLabel(), "a2");
+    EXPECT_TRUE(g.look(15)->child("obj14_0")->visible);
+}
+
+// Zoom 14 takes item 7 first and item 20 second; its closed look follows each stage.
+TEST(Level3A3Machine, TakesItsTwoItemsInTurn) {
+    A3 g;
+    g.inRoomA3({}, {7, 20});
+    g.open(14);
+    g.drag(20, g.scene(14)->child("hitMc"));
+    g.wait(500);
+    EXPECT_TRUE(g.holds(20)) << "the spring goes second";
+    g.drag(7, g.scene(14)->child("hitMc"));
+    g.waitFor(g.scene(14), "a3");
+    EXPECT_FALSE(g.locked());
+    g.down();
+    EXPECT_EQ(g.look(14)->currentLabel(), "a2");
+    g.open(14);
+    EXPECT_EQ(g.scene(14)->currentLabel(), "a3");
+    g.drag(20, g.scene(14)->child("hitMc"));
+    g.waitFor(g.scene(14), "a5");
+    g.tapAt(g.scene(14)->child("obj13_0"), "the chip");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(13));
+    g.down();
+    EXPECT_EQ(g.look(14)->currentLabel(), "a3");
+    EXPECT_FALSE(g.look(14)->child("obj13_0")->visible);
+    EXPECT_EQ(g.level().COMPLETE_ARR[14], 1);
+}
+
+// ============================================================================ zoom 16: item 12's second place
+
+TEST(Level3A3Lock, Item12LeavesTheStripOnlyAfterBothUses) {
+    for (bool zoom1Done : {false, true}) {
+        SCOPED_TRACE(zoom1Done ? "after zoom 1" : "first");
+        A3 g;
+        if (zoom1Done)
+            g.inRoomA3({1}, {12});
+        else
+            g.inRoomA3({}, {12});
+        g.open(16);
+        g.drag(12, g.scene(16)->child("hitMc"));
+        g.waitFor(g.scene(16), "a3");
+        EXPECT_FALSE(g.locked());
+        EXPECT_EQ(g.holds(12), !zoom1Done);
+        EXPECT_EQ(g.flag(24), zoom1Done ? 1 : 0);
+        if (!zoom1Done) {
+            EXPECT_TRUE(g.level().ITEM_CLIP(12)->visible) << "back for zoom 1";
+        }
+        EXPECT_TRUE(g.scene(16)->child("obj16_0")->buttonMode);
+    }
+}
+
+// ============================================================================ m21 and zoom 18
+
+// Zoom 18 opens only once item 11 is on m21; each opening needs its tap, which sets the clue
+// for good.
+TEST(Level3A3Picture, LockedUntilM21TakesItem11ThenATapShowsTheClue) {
+    A3 g;
+    g.inRoomA3({}, {11});
+    g.tapAt(g.hotspot(18), "m18");
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0) << "locked";
+    g.drag(11, g.hotspot(21)->child("hitMc"));
+    EXPECT_EQ(g.flag(32), 1);
+    EXPECT_TRUE(g.locked());
+    g.waitFor(g.hotspot(21), "a3");
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.flag(33), 1);
+    EXPECT_EQ(g.level().COMPLETE_ARR[18], 0);
+    EXPECT_TRUE(g.hotspot(18)->buttonMode) << "armed at once";
+    g.open(18);
+    EXPECT_EQ(g.scene(18)->currentLabel(), "a1");
+    g.tapAt(g.scene(18)->child("clickmc"), "the cloth");
+    EXPECT_EQ(g.scene(18)->currentLabel(), "a2");
+    EXPECT_EQ(g.flag(26), 1);
+    g.down();
+    g.open(18);
+    EXPECT_EQ(g.scene(18)->currentLabel(), "a1") << "covered again on every opening";
+    g.down();
+    g.showRoom(3);
+    EXPECT_EQ(g.hotspot(21)->currentLabel(), "a3");
+    EXPECT_TRUE(g.hotspot(18)->buttonMode);
+}
+
+// ============================================================================ zoom 19 and the door
+
+// Item 17 on the mount: the zoom closes itself 100 ms after its rest, the door in its closed
+// look opens, and only then does input answer again, with a3's Right arrow shown for good.
+TEST(Level3A3Door, TheMountClosesItselfAndTheDoorOpensTheWayOn) {
+    A3 g;
+    g.inRoomA3({}, {17});
+    EXPECT_FALSE(g.clip("RightBtn")->visible);
+    g.open(19);
+    g.drag(17, g.scene(19)->child("hitMc"));
+    ASSERT_EQ(g.flag(27), 1);
+    bool unlocked = false;
+    for (int i = 0; i < 500 && g.flag(30) == 0; ++i) {
+        if (!g.locked()) unlocked = true;
+        g.wait(10);
+    }
+    EXPECT_FALSE(unlocked) << "input stays locked until the door stands open";
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+    EXPECT_EQ(g.flag(28), 1);
+    EXPECT_EQ(g.flag(29), 1);
+    EXPECT_EQ(g.flag(30), 1);
+    EXPECT_FALSE(g.locked());
+    EXPECT_EQ(g.look(19)->currentLabel(), "a2");
+    EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
+    EXPECT_TRUE(g.clip("RightBtn")->visible);
+    EXPECT_EQ(g.level().GME_BTNARR[4][1], 1);
+    EXPECT_FALSE(g.hotspot(19)->buttonMode) << "done";
+
+    // saved and resumed, the door stands open and the way stays open
+    g.level().SAVE_FUN();
+    g.resume();
+    ASSERT_EQ(g.stageLabel(), "a3");
+    EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
+    EXPECT_FALSE(g.look(19)->child("door")->isPlaying());
+    EXPECT_TRUE(g.clip("RightBtn")->visible);
+    g.tap("RightBtn");
+    EXPECT_EQ(g.stageLabel(), "a4");
+}
+
+// ============================================================================ zoom 20: the tiles
+
+// A tile swaps only with its row neighbours; any other second tap lets the first go after
+// 100 ms. Without zoom 18's clue the goal solves nothing; with it, the ninth swap solves it.
+TEST(Level3A3Tiles, NeighboursSwapAndTheGoalCountsOnlyAfterTheClue) {
+    A3 g;
+    g.inRoomA3();
+    g.open(20);
+    g.tapAt(g.scene(20)->child("clickmc"), "the front");
+    ASSERT_EQ(g.scene(20)->currentLabel(), "a2");
+    EXPECT_EQ(g.level().DOWN_CLIP, g.scene(20));
+    EXPECT_EQ(g.faces(), kDealt);
+
+    // another row, and the tile itself: nothing swaps
+    for (auto [a, b] : {std::pair{3, 4}, std::pair{11, 11}, std::pair{1, 3}}) {
+        SCOPED_TRACE(std::to_string(a) + " then " + std::to_string(b));
+        g.tapAt(g.tile(a), "first");
+        EXPECT_TRUE(g.tile(a)->glow);
+        g.tapAt(g.tile(b), "second");
+        EXPECT_TRUE(g.locked());
+        g.wait(110);
+        EXPECT_FALSE(g.locked());
+        EXPECT_FALSE(g.tile(a)->glow);
+        EXPECT_EQ(g.faces(), kDealt);
+    }
+    // a neighbour, whichever is tapped first
+    g.swap(12, 11);
+    EXPECT_EQ(g.tile(11)->currentFrame(), 1);
+    EXPECT_EQ(g.tile(12)->currentFrame(), 2);
+    EXPECT_FALSE(g.tile(11)->glow);
+    g.swap(10, 11);
+    EXPECT_EQ(g.tile(10)->currentFrame(), 1);
+    EXPECT_EQ(g.tile(11)->dx, g.tile(11)->x) << "home again after the slide";
+
+    // the goal laid out without the clue: not solved
+    for (auto [a, b] : kSolution)
+        if (a < 10 || a > 12) g.swap(a, b);
+    EXPECT_EQ(g.faces(), kGoal);
+    EXPECT_EQ(g.flag(34), 0);
+    EXPECT_EQ(g.scene(20)->currentLabel(), "a2");
+
+    // Down leaves the close-up; the next visit deals afresh
+    g.down();
+    EXPECT_EQ(g.scene(20)->currentLabel(), "a1");
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 20);
+    g.flag(26) = 1;
+    g.tapAt(g.scene(20)->child("clickmc"), "the front");
+    EXPECT_EQ(g.faces(), kDealt);
+    for (std::size_t k = 0; k < kSolution.size(); ++k) {
+        EXPECT_EQ(g.flag(34), 0) << "solved after " << k << " swaps";
+        g.swap(kSolution[k].first, kSolution[k].second);
+    }
+    EXPECT_EQ(g.flag(34), 1);
+    EXPECT_EQ(g.level().DOWN_CLIP, nullptr);
+    EXPECT_FALSE(g.level().DOWN_PRESS);
+    g.waitFor(g.scene(20), "a4");
+    EXPECT_FALSE(g.locked());
+    g.tapAt(g.scene(20)->child("obj28_0"), "the gem");
+    g.wait(2000);
+    EXPECT_TRUE(g.holds(28));
+    g.down();
+    EXPECT_EQ(g.look(20)->currentLabel(), "a2");
+    EXPECT_FALSE(g.look(20)->child("obj28_0")->visible);
+    EXPECT_EQ(g.level().COMPLETE_ARR[20], 1);
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Level 4, room view a4: the art of its close-ups, the three locks (zooms 20, 21 and 23) that
+// open only once their clue has been seen, and the card reader that shows zoom 21's clue.
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Level4Harness.h"
+
+namespace {
+
+// ============================================================================ the fixture
+
+class A4 : public l4::Game {
+public:
+    pf::ClipPtr hotspot(int n) { return room(4)->child("m" + std::to_string(n)); }
+    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
+    pf::ClipPtr look(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_2"); }
+    pf::ClipPtr element(int n, int i) { return scene(n)->child("c" + std::to_string(i)); }
+    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
+
+    // A fresh run with the flags and the items given, in room view a4.
+    void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
+        startRun();
+        for (int f : flags) flag(f) = 1;
+        give(items);
+        showRoom(4);
+        ASSERT_EQ(stageLabel(), "a4");
+    }
+    bool waitLabel(const pf::ClipPtr& c, const std::string& label) {
+        for (int i = 0; i < 2000 && c->currentLabel() != label; ++i) wait(5);
+        return c->currentLabel() == label;
+    }
+    // The close-up of a lock: its cover tapped.
+    void openDial(int n) {
+        openZoom(n);
+        tapAt(scene(n)->child("clickmc"), "clickmc");
+        ASSERT_EQ(scene(n)->currentLabel(), "a2");
+    }
+    void turn(int n, int i, int times = 1) {
+        for (int t = 0; t < times; ++t) tapAt(element(n, i), "c" + std::to_string(i));
+    }
+    // Turns every element from frame 1 to its target.
+    void setTo(int n, const int* target, int elements) {
+        for (int i = 1; i <= elements; ++i) turn(n, i, target[i] - 1);
+    }
+    void close() { tap("DownBtn"); }
+};
+
+// ============================================================================ the art
+
+const pf::Symbol& sym(const std::string& name) { return l4::gameArt()->get(name); }
+
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
+    auto f = s.frameOfLabel(label);
+    if (!f) return {};
+    std::vector<std::string> names;
+    for (const auto& p : s.children) {
+        int to = p.toEnd ? s.frames : p.to;
+        if (p.from <= *f && *f <= to) names.push_back(p.name);
+    }
+    return names;
+}
+
+std::vector<std::string> elements(int count) {
+    std::vector<std::string> c;
+    for (int i = 1; i <= count; ++i) c.push_back("c" + std::to_string(i));
+    return c;
+}
+
+TEST(Level4A4Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
+    struct Case {
+        std::string symbol;
+        std::vector<std::string> labels;
+        std::vector<std::pair<std::string, std::vector<std::string>>> kids;
+    };
+    std::vector<Case> cases = {
+        {"L4_m19_1", {"a1", "a2", "a3"}, {{"a1", {"clickmc"}}, {"a3", {"obj16_0"}}}},
+        {"L4_m20_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", elements(4)}, {"a4", {"obj9_0"}}}},
+        {"L4_m20_2", {"a1", "a2"}, {{"a2", {"obj9_0"}}}},
+        {"L4_m21_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", elements(8)}, {"a4", {"obj20_0"}}}},
+        {"L4_m21_2", {"a1", "a2"}, {{"a2", {"obj20_0"}}}},
+        {"L4_m22_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
+        {"L4_m22_2", {"a1", "a2"}, {}},
+        {"L4_m23_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", elements(3)}, {"a4", {"obj21_0"}}}},
+        {"L4_m23_2", {"a1", "a2"}, {{"a2", {"obj21_0"}}}},
+        {"L4_m19_2", {"a1", "a2"}, {}},
+    };
+    for (int n = 19; n <= 23; ++n)
+        cases.push_back({"L4_m" + std::to_string(n), {"a1", "a2"},
+                         {{"a1", {"m" + std::to_string(n) + "_2"}}, {"a2", {"m" + std::to_string(n) + "_1"}}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const pf::Symbol& s = sym(c.symbol);
+        EXPECT_FALSE(s.autoplay);
+        int last = 0;
+        for (const auto& label : c.labels) {
+            auto f = s.frameOfLabel(label);
+            ASSERT_TRUE(f) << "no label " << label;
+            EXPECT_GT(*f, last) << label << " out of order";
+            last = *f;
+        }
+        for (const auto& [label, names] : c.kids) {
+            auto here = childrenAt(s, label);
+            for (const auto& n : names)
+                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
+        }
+        for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"a2", "a3"}, {"a3", "a4"}}) {
+            auto f = s.frameOfLabel(from), t = s.frameOfLabel(to);
+            if (c.symbol.size() > 6 && c.symbol.back() == '1' && f && t && *t - *f > 1) {
+                EXPECT_GE(*t - *f, 8) << from << " to " << to;
+                EXPECT_LE(*t - *f, 24) << from << " to " << to;
+            }
+        }
+    }
+    // Every position of a dial has a frame of its own.
+    EXPECT_GE(sym("L4A4_wheel10").frames, 10);
+    EXPECT_GE(sym("L4A4_switch").frames, 2);
+    EXPECT_GE(sym("L4A4_wheel5").frames, 5);
+}
+
+// ============================================================================ the locks
+
+// Each lock, set to its code before its clue has been seen, stays shut with its elements
+// armed; left with Down and entered again, its elements are back on frame 1. With the clue
+// seen, the code opens it 300 ms after the last tap and offers its item; zoom 23 takes the
+// map out of the strip at the moment it is solved. Solved and emptied, the lock opens no more.
+TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
+    struct Case {
+        int zoom, elements, clue, solved, prize, usedUp;
+        const int* target;
+    };
+    const std::vector<Case> cases = {
+        {20, 4, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
+        {21, 8, 32, 33, 20, 0, Level4A4::Z21_FIN_ARR.data()},
+        {23, 3, 34, 35, 21, 20, Level4A4::Z23_FIN_ARR.data()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("zoom " + std::to_string(c.zoom));
+        A4 g;
+        // The map is in the strip for the casket; held, it would count zoom 21 as emptied.
+        if (c.usedUp > 0) {
+            g.inRoomA4({}, {c.usedUp});
+        } else {
+            g.inRoomA4();
+        }
+        g.openDial(c.zoom);
+        EXPECT_TRUE(g.level().DOWN_PRESS);
+        g.setTo(c.zoom, c.target, c.elements);
+        for (int i = 1; i <= c.elements; ++i) EXPECT_EQ(g.element(c.zoom, i)->currentFrame(), c.target[i]);
+        EXPECT_EQ(g.flag(c.solved), 0) << "no clue yet";
+        EXPECT_FALSE(g.stage.inputLocked());
+        EXPECT_TRUE(g.element(c.zoom, 1)->buttonMode) << "still armed";
+
+        g.close();
+        EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a1");
+        g.tapAt(g.scene(c.zoom)->child("clickmc"), "clickmc");
+        for (int i = 1; i <= c.elements; ++i) EXPECT_EQ(g.element(c.zoom, i)->currentFrame(), 1) << "c" << i;
+
+        g.flag(c.clue) = 1;
+        g.setTo(c.zoom, c.target, c.elements);
+        EXPECT_TRUE(g.stage.inputLocked());
+        EXPECT_FALSE(g.element(c.zoom, 1)->buttonMode) << "disarmed";
+        if (c.usedUp > 0) {
+            EXPECT_FALSE(g.holds(c.usedUp)) << "the map leaves at once";
+        }
+        g.wait(290);
+        EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a2");
+        g.wait(20);
+        EXPECT_EQ(g.flag(c.solved), 1);
+        EXPECT_FALSE(g.level().DOWN_PRESS);
+        ASSERT_TRUE(g.waitLabel(g.scene(c.zoom), "a4"));
+        EXPECT_FALSE(g.stage.inputLocked());
+        const std::string prize = "obj" + std::to_string(c.prize) + "_0";
+        g.tapAt(g.scene(c.zoom)->child(prize), prize);
+        g.wait(2000);
+        g.close();
+        EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+        EXPECT_EQ(g.look(c.zoom)->currentLabel(), "a2");
+        EXPECT_FALSE(g.look(c.zoom)->child(prize)->visible) << "taken: its picture is gone";
+        EXPECT_FALSE(g.hotspot(c.zoom)->buttonMode) << "it opens no more";
+    }
+}
+
+// The dials are judged after every tap, and an element wraps round to frame 1: a switch turned
+// twice stands up again; the casket's clue read over the open close-up, a full turn of one
+// wheel that is already right opens it.
+TEST(Level4A4Locks, EveryTapIsJudgedAndElementsWrapRound) {
+    {
+        A4 g;
+        g.inRoomA4({32}, {});
+        g.openDial(21);
+        g.turn(21, 3, 2);
+        EXPECT_EQ(g.element(21, 3)->currentFrame(), 1) << "turned twice: up again";
+        g.turn(21, 2);
+        g.turn(21, 5);
+        EXPECT_FALSE(g.stage.inputLocked());
+        g.turn(21, 8);
+        EXPECT_TRUE(g.stage.inputLocked()) << "solved at the third switch";
+    }
+    {
+        A4 g;
+        g.inRoomA4({}, {20});
+        g.openDial(23);
+        g.setTo(23, Level4A4::Z23_FIN_ARR.data(), 3);
+        g.flag(34) = 1;  // the map unfolded in the window over the close-up
+        g.turn(23, 1, 4);
+        EXPECT_EQ(g.element(23, 1)->currentFrame(), 4);
+        EXPECT_FALSE(g.stage.inputLocked());
+        g.turn(23, 1);
+        EXPECT_EQ(g.element(23, 1)->currentFrame(), 5) << "round through 1 and back to 5";
+        EXPECT_TRUE(g.stage.inputLocked());
+        EXPECT_FALSE(g.holds(20));
+    }
+}
+
+// ============================================================================ zoom 22
+
+// The card in the reader shows zoom 21's setting on every opening until the switches are set;
+// then the reader opens no more.
+TEST(Level4A4Reader, TheCardShowsTheSwitchesUntilTheyAreSet) {
+    A4 g;
+    g.inRoomA4({}, {19});
+    g.openZoom(22);
+    RUN_L4(g, "drag md19 m22_1/hitMc\nexpect locked\nwait until m22_1 label a3\nexpect unlocked");
+    EXPECT_EQ(g.flag(32), 1);
+    EXPECT_FALSE(g.holds(19));
+    g.close();
+    EXPECT_EQ(g.look(22)->currentLabel(), "a2");
+    g.openZoom(22);
+    EXPECT_EQ(g.scene(22)->currentLabel(), "a3") << "the clue again";
+    g.close();
+    g.flag(33) = 1;
+    g.showRoom(4);
+    EXPECT_FALSE(g.hotspot(22)->buttonMode);
+}
+
+}  // namespace
