@@ -98,8 +98,11 @@ void Level4A3::closedLook(int n, bool used, int item, int piece) {
     m->gotoAndStop("a1");
     ClipPtr c = m->child("m" + std::to_string(n) + "_2");
     c->gotoAndStop(used ? "a2" : "a1");
+    // A single item's picture is obj<item>_0; piece k of an item in pieces is obj<item>_<k>.
+    const bool inPieces = L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)].size() > 2;
     if (used && item > 0 && taken(item, piece))
-        if (ClipPtr picture = c->findChild("obj" + std::to_string(item) + "_" + std::to_string(piece)))
+        if (ClipPtr picture =
+                c->findChild("obj" + std::to_string(item) + "_" + std::to_string(inPieces ? piece : 0)))
             picture->visible = false;
 }
 
@@ -485,8 +488,11 @@ void Level4A3::Z_25_CLIP_FUN_3() { L.EnabledFunc(); }
 void Level4A3::Z_25_CLIP_FUN_4() {
     ClipPtr m = hotspot(25);
     if (!m) return;
+    // The end of its own animation unlocks input. Shown again with the room view, it leaves
+    // the lock alone: the gate of zoom 18 may be swinging open under it at that moment.
+    const bool animated = m->isPlaying();
     m->gotoAndStop("a4");
-    L.EnabledFunc();
+    if (animated) L.EnabledFunc();
     L.COMPLETE_ARR[17] = 0;
     // The niche opens at once, without leaving the room view.
     L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 13, 18);
