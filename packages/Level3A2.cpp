@@ -5,33 +5,25 @@
 #include <vector>
 
 #include "Level3.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-namespace {
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-// The tapped child: the clip whose listener runs, else the clip under the finger.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
-
-}  // namespace
+using scripts::numbered;
+using scripts::tapped;
 
 // ============================================================================ helpers
 
-ClipPtr Level3A2::hotspot(int n) const { return L.Z_CLIP.at(static_cast<std::size_t>(n)); }
+ClipPtr Level3A2::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level3A2::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
-}
+ClipPtr Level3A2::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-int Level3A2::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level3A2::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level3A2::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level3A2::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level3A2::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+bool Level3A2::taken(int item) const { return scripts::taken(L, item); }
 
 void Level3A2::goTo(const ClipPtr& clip, const char* label) {
     if (clip) clip->gotoAndStop(label);

@@ -5,36 +5,28 @@
 #include <vector>
 
 #include "Level4.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-namespace {
-
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
-
-}  // namespace
+using scripts::numbered;
 
 // ============================================================================ helpers
 
 ClipPtr Level4A1::hotspot(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
     if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip1 used before its binder ran");
     return m;
 }
 
-ClipPtr Level4A1::scene(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
-}
+ClipPtr Level4A1::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
-int Level4A1::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level4A1::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level4A1::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level4A1::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level4A1::taken(int item, int piece) const {
-    return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
-}
+bool Level4A1::taken(int item, int piece) const { return scripts::taken(L, item, piece); }
 
 void Level4A1::goTo(const ClipPtr& clip, const char* label) {
     if (clip) clip->gotoAndStop(label);

@@ -10,52 +10,46 @@
 #include <string>
 
 #include "Level4.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
 
+using scripts::numbered;
+using scripts::tapped;
+
 namespace {
 
 constexpr int kRoom = 2;  // Clip2
-
-std::string nameOf(const std::string& prefix, int n) { return prefix + std::to_string(n); }
-
-// The clip that a tap handler answers for: the armed clip itself, whatever part of it was hit.
-ClipPtr tapped(const MouseEvent& e) { return e.currentTarget ? e.currentTarget : e.target; }
 
 }  // namespace
 
 // ============================================================================ helpers
 
 ClipPtr Level4A2::hotspot(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
+    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
     if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip2 used before its binder ran");
     return m;
 }
 
-ClipPtr Level4A2::scene(int n) const {
-    const ClipPtr& m = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    return m ? m->findChild(nameOf("m", n) + "_1") : nullptr;
-}
+ClipPtr Level4A2::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
-ClipPtr Level4A2::look(int n) const { return hotspot(n)->child(nameOf("m", n) + "_2"); }
+ClipPtr Level4A2::look(int n) const { return hotspot(n)->child(numbered("m", n) + "_2"); }
 
 ClipPtr Level4A2::bindClip(int n) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip2 on the frame shown");
-    ClipPtr m = room->child(nameOf("m", n));
+    ClipPtr m = scripts::roomClip(L, kRoom)->child(numbered("m", n));
     L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
     return m;
 }
 
-int Level4A2::hit(int flag) const { return L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)); }
+int Level4A2::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level4A2::setHit(int flag) { L.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+void Level4A2::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level4A2::taken(int item) const { return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(1) == 1; }
+bool Level4A2::taken(int item) const { return scripts::taken(L, item); }
 
 void Level4A2::hideTaken(const ClipPtr& closed, int item) {
-    if (taken(item)) closed->child(nameOf("obj", item) + "_0")->visible = false;
+    if (taken(item)) closed->child(numbered("obj", item) + "_0")->visible = false;
 }
 
 // ============================================================================ binders
@@ -200,7 +194,7 @@ void Level4A2::Z_9_CLIP_SUB_FUN_2() {
     }
     s->gotoAndStop("a2");
     for (int i = 1; i <= Z9_WHEELS; ++i) {
-        ClipPtr wheel = s->child(nameOf("c", i));
+        ClipPtr wheel = s->child(numbered("c", i));
         wheel->num = i;
         wheel->gotoAndStop(1);
         L.ARM(wheel, "NUM_CHANGE_FUN_9", [this](const MouseEvent& e) { NUM_CHANGE_FUN_9(e); });
@@ -216,10 +210,10 @@ void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
     wheel->gotoAndStop(next >= Z9_WRAP || next > wheel->totalFrames() ? 1 : next);
 
     for (int i = 1; i <= Z9_WHEELS; ++i)
-        if (s->child(nameOf("c", i))->currentFrame() != Z9_FIN_ARR[static_cast<std::size_t>(i)]) return;
+        if (s->child(numbered("c", i))->currentFrame() != Z9_FIN_ARR[static_cast<std::size_t>(i)]) return;
     // the right numbers open the safe only once the viewer of zoom 4 has shown them
     if (!hit(15)) return;
-    for (int i = 1; i <= Z9_WHEELS; ++i) L.DISARM(s->child(nameOf("c", i)), "NUM_CHANGE_FUN_9");
+    for (int i = 1; i <= Z9_WHEELS; ++i) L.DISARM(s->child(numbered("c", i)), "NUM_CHANGE_FUN_9");
     L.DisabledFunc();
     L.AFTER(Z9_OPEN_DELAY_MS, [this] {
         ClipPtr open = scene(9);

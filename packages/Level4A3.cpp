@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "Level4.h"
+#include "LevelScripts.h"
 #include "Stage.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
+
+using scripts::numbered;
 
 namespace {
 
@@ -39,38 +42,31 @@ enum Item : int {
     I_TILE = 15,  // three pieces
 };
 
-std::string elementName(int i) { return "c" + std::to_string(i); }
-
 }  // namespace
 
 // ============================================================================ helpers
 
 ClipPtr Level4A3::bindHotspot(int n) {
     ClipPtr room = L.ROOM_CLIP(kRoom);
-    ClipPtr m = room ? room->child("m" + std::to_string(n)) : nullptr;
-    L.Z_CLIP[static_cast<std::size_t>(n)] = m;
+    ClipPtr m = room ? room->child(numbered("m", n)) : nullptr;
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
     return m;
 }
 
-ClipPtr Level4A3::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+ClipPtr Level4A3::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level4A3::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
-}
+ClipPtr Level4A3::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
 ClipPtr Level4A3::look(int n) const {
     ClipPtr m = hotspot(n);
-    return m ? m->findChild("m" + std::to_string(n) + "_2") : nullptr;
+    return m ? m->findChild(numbered("m", n) + "_2") : nullptr;
 }
 
-int Level4A3::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+int Level4A3::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level4A3::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+void Level4A3::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level4A3::taken(int item, int piece) const {
-    return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][static_cast<std::size_t>(piece)] == 1;
-}
+bool Level4A3::taken(int item, int piece) const { return scripts::taken(L, item, piece); }
 
 // Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
 // "a1", whose handler runs at once and may move on to a later label.
@@ -89,20 +85,20 @@ void Level4A3::openScene(int n, std::initializer_list<Handler> handlers) {
     ClipPtr m = hotspot(n);
     if (!m) return;
     m->gotoAndStop("a2");
-    bindLabels(m->child("m" + std::to_string(n) + "_1"), handlers);
+    bindLabels(m->child(numbered("m", n) + "_1"), handlers);
 }
 
 void Level4A3::closedLook(int n, bool used, int item, int piece) {
     ClipPtr m = hotspot(n);
     if (!m) return;
     m->gotoAndStop("a1");
-    ClipPtr c = m->child("m" + std::to_string(n) + "_2");
+    ClipPtr c = m->child(numbered("m", n) + "_2");
     c->gotoAndStop(used ? "a2" : "a1");
     // A single item's picture is obj<item>_0; piece k of an item in pieces is obj<item>_<k>.
     const bool inPieces = L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)].size() > 2;
     if (used && item > 0 && taken(item, piece))
         if (ClipPtr picture =
-                c->findChild("obj" + std::to_string(item) + "_" + std::to_string(inPieces ? piece : 0)))
+                c->findChild(numbered("obj", item) + "_" + std::to_string(inPieces ? piece : 0)))
             picture->visible = false;
 }
 
@@ -232,7 +228,7 @@ void Level4A3::Z_14_CLIP_SUB_FUN_2() {
     Z14_ORDER_COUNT = 0;
     Z14_CLICK_COUNT = 0;
     for (int i = 1; i <= 2; ++i) {
-        ClipPtr button = s->child(elementName(i));
+        ClipPtr button = s->child(numbered("c", i));
         button->num = i;
         button->gotoAndStop(1);
         L.ARM(button, "Z14_ORDER_CLICK", [this](const MouseEvent& e) { Z14_ORDER_CLICK(e); });
@@ -260,7 +256,7 @@ void Level4A3::Z14_ORDER_CLICK(const MouseEvent& e) {
             ++Z14_ORDER_COUNT;
     }
     if (Z14_ORDER_COUNT == presses && Z14_CLICK_COUNT == presses) {
-        for (int i = 1; i <= 2; ++i) L.DISARM(s->child(elementName(i)), "Z14_ORDER_CLICK");
+        for (int i = 1; i <= 2; ++i) L.DISARM(s->child(numbered("c", i)), "Z14_ORDER_CLICK");
         setHit(F_BUTTONS_DONE);
         L.OBJECT_SPLICE_FUN(I_NOTE);
         L.DisabledFunc();
@@ -269,7 +265,7 @@ void Level4A3::Z14_ORDER_CLICK(const MouseEvent& e) {
     } else if (Z14_CLICK_COUNT >= presses) {
         // A wrong series shows itself only after its eighth press: both buttons up, a new
         // series from the first press.
-        for (int i = 1; i <= 2; ++i) s->child(elementName(i))->gotoAndStop(1);
+        for (int i = 1; i <= 2; ++i) s->child(numbered("c", i))->gotoAndStop(1);
         Z14_CLICK_COUNT = 0;
         Z14_ORDER_COUNT = 0;
     }
@@ -322,7 +318,7 @@ void Level4A3::Z_15_CLIP_SUB_FUN_2() {
     Z15_CLICK_COUNT = 0;
     const int cells = static_cast<int>(Z15_ORDER_ARR.size()) - 1;
     for (int i = 1; i <= cells; ++i) {
-        ClipPtr cell = s->child(elementName(i));
+        ClipPtr cell = s->child(numbered("c", i));
         cell->num = i;
         cell->gotoAndStop(1);
         L.ARM(cell, "Z15_ORDER_CLICK", [this](const MouseEvent& e) { Z15_ORDER_CLICK(e); });
@@ -343,13 +339,13 @@ void Level4A3::Z15_ORDER_CLICK(const MouseEvent& e) {
             ++Z15_ORDER_COUNT;
     }
     if (Z15_ORDER_COUNT == cells && Z15_CLICK_COUNT == cells) {
-        for (int i = 1; i <= cells; ++i) L.DISARM(s->child(elementName(i)), "Z15_ORDER_CLICK");
+        for (int i = 1; i <= cells; ++i) L.DISARM(s->child(numbered("c", i)), "Z15_ORDER_CLICK");
         setHit(F_CELLS_DONE);
         L.DisabledFunc();
         playSolved(15);
     } else if (Z15_CLICK_COUNT >= cells) {
         // Every cell down, but not in the right order: they all come up again.
-        for (int i = 1; i <= cells; ++i) s->child(elementName(i))->gotoAndStop(1);
+        for (int i = 1; i <= cells; ++i) s->child(numbered("c", i))->gotoAndStop(1);
         Z15_CLICK_COUNT = 0;
         Z15_ORDER_COUNT = 0;
     }

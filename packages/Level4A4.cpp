@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Level4.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
 using pf::MouseEvent;
+
+using scripts::numbered;
 
 namespace {
 
@@ -24,8 +27,6 @@ enum Flag : int {
 enum Item : int {
     I_BULB = 16,
 };
-
-std::string elementName(int i) { return "c" + std::to_string(i); }
 
 const std::array<Level4A4::Dial, 3> kDials{{
     {20, 4, 11, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
@@ -45,23 +46,20 @@ const Level4A4::Dial& Level4A4::dial(int zoom) {
 
 ClipPtr Level4A4::bindHotspot(int n) {
     ClipPtr room = L.ROOM_CLIP(kRoom);
-    ClipPtr m = room ? room->child("m" + std::to_string(n)) : nullptr;
-    L.Z_CLIP[static_cast<std::size_t>(n)] = m;
+    ClipPtr m = room ? room->child(numbered("m", n)) : nullptr;
+    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
     return m;
 }
 
-ClipPtr Level4A4::hotspot(int n) const { return L.Z_CLIP[static_cast<std::size_t>(n)]; }
+ClipPtr Level4A4::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
 
-ClipPtr Level4A4::scene(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild("m" + std::to_string(n) + "_1") : nullptr;
-}
+ClipPtr Level4A4::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
 
-int Level4A4::hit(int flag) const { return L.HIT_ID_ARR[static_cast<std::size_t>(flag)]; }
+int Level4A4::hit(int flag) const { return scripts::hit(L, flag); }
 
-void Level4A4::setHit(int flag) { L.HIT_ID_ARR[static_cast<std::size_t>(flag)] = 1; }
+void Level4A4::setHit(int flag) { scripts::setHit(L, flag); }
 
-bool Level4A4::taken(int item) const { return L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] == 1; }
+bool Level4A4::taken(int item) const { return scripts::taken(L, item); }
 
 // Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
 // "a1", whose handler runs at once and may move on to a later label.
@@ -80,17 +78,17 @@ void Level4A4::openScene(int n, std::initializer_list<Handler> handlers) {
     ClipPtr m = hotspot(n);
     if (!m) return;
     m->gotoAndStop("a2");
-    bindLabels(m->child("m" + std::to_string(n) + "_1"), handlers);
+    bindLabels(m->child(numbered("m", n) + "_1"), handlers);
 }
 
 void Level4A4::closedLook(int n, bool used, int item) {
     ClipPtr m = hotspot(n);
     if (!m) return;
     m->gotoAndStop("a1");
-    ClipPtr c = m->child("m" + std::to_string(n) + "_2");
+    ClipPtr c = m->child(numbered("m", n) + "_2");
     c->gotoAndStop(used ? "a2" : "a1");
     if (used && item > 0 && taken(item))
-        if (ClipPtr picture = c->findChild("obj" + std::to_string(item) + "_0")) picture->visible = false;
+        if (ClipPtr picture = c->findChild(numbered("obj", item) + "_0")) picture->visible = false;
 }
 
 // ============================================================================ the dials
@@ -118,7 +116,7 @@ void Level4A4::dialArm(int n, const char* key, Tap tap) {
     }
     s->gotoAndStop("a2");
     for (int i = 1; i <= d.elements; ++i) {
-        ClipPtr element = s->child(elementName(i));
+        ClipPtr element = s->child(numbered("c", i));
         element->num = i;
         element->gotoAndStop(1);
         L.ARM(element, key, [this, tap](const MouseEvent& e) { (this->*tap)(e); });
@@ -135,9 +133,9 @@ void Level4A4::dialTurn(int n, const char* key, const MouseEvent& e) {
     element->gotoAndStop(next);
     int matching = 0;
     for (int i = 1; i <= d.elements; ++i)
-        if (s->child(elementName(i))->currentFrame() == d.target[i]) ++matching;
+        if (s->child(numbered("c", i))->currentFrame() == d.target[i]) ++matching;
     if (matching != d.elements || hit(d.clue) != 1) return;
-    for (int i = 1; i <= d.elements; ++i) L.DISARM(s->child(elementName(i)), key);
+    for (int i = 1; i <= d.elements; ++i) L.DISARM(s->child(numbered("c", i)), key);
     L.DisabledFunc();
     if (d.usedUp > 0) L.OBJECT_SPLICE_FUN(d.usedUp);
     L.AFTER(SOLVED_MS, [this, n] {
