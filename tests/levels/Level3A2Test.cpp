@@ -61,32 +61,6 @@ public:
     }
     void down() { tap("DownBtn"); }
 
-    // Drags item n from the strip and lets it go over the centre of the target, as a finger
-    // does: the ghost follows for a few frames.
-    void drag(int n, const ClipPtr& target) {
-        ClipPtr item = level().ITEM_CLIP(n);
-        ASSERT_TRUE(item) << "no md" << n;
-        ASSERT_TRUE(target) << "no drop target for md" << n;
-        pf::Point from;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
-        pf::Rect box = target->boundsOnStage();
-        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
-        stage.pointerMove(from.x, from.y);
-        stage.pointerDown(from.x, from.y);
-        for (int i = 1; i <= 12; ++i) {
-            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
-            waitFrames(1);
-        }
-        stage.pointerUp(to.x, to.y);
-    }
-
-    // Waits (5 s at most) until the clip stands on the label.
-    void waitFor(const ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 500 && c->currentLabel() != label; ++i) wait(10);
-        ASSERT_EQ(c->currentLabel(), label);
-    }
-
     // Turns zoom 7's wheels c1 .. c4 to the frames given, one tap at a time.
     void dial(const std::vector<int>& frames) {
         for (int i = 1; i <= 4; ++i) {

@@ -66,27 +66,6 @@ public:
     }
     void down() { tap("DownBtn"); }
 
-    void drag(int n, const ClipPtr& target) {
-        ClipPtr item = level().ITEM_CLIP(n);
-        ASSERT_TRUE(item) << "no md" << n;
-        ASSERT_TRUE(target) << "no drop target for md" << n;
-        pf::Point from;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
-        pf::Rect box = target->boundsOnStage();
-        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
-        stage.pointerMove(from.x, from.y);
-        stage.pointerDown(from.x, from.y);
-        for (int i = 1; i <= 12; ++i) {
-            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
-            waitFrames(1);
-        }
-        stage.pointerUp(to.x, to.y);
-    }
-    void waitFor(const ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 500 && c->currentLabel() != label; ++i) wait(10);
-        ASSERT_EQ(c->currentLabel(), label);
-    }
     // Drops the item into a self-closing zoom and waits until it has closed.
     void useAndClose(int zoom, int item) {
         open(zoom);
