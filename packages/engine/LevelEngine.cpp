@@ -3,6 +3,7 @@
 #include "LevelEngine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iostream>
 #include <stdexcept>
 
@@ -455,9 +456,18 @@ struct LoadError {
 
 int readInt(const Value& v, const std::string& key, int lo, int hi) {
     if (!v.is_number_integer()) throw LoadError{key, "expected a whole number"};
-    long long n = v.get<long long>();
-    if (n < lo || n > hi)
-        throw LoadError{key, std::to_string(n) + " outside " + std::to_string(lo) + ".." + std::to_string(hi)};
+    auto outside = [&](const std::string& n) {
+        return LoadError{key, n + " outside " + std::to_string(lo) + ".." + std::to_string(hi)};
+    };
+    // Numbers above the signed range come back unsigned; read as signed they would wrap.
+    if (v.is_number_unsigned()) {
+        auto u = v.get<std::uint64_t>();
+        if (hi < 0 || u > static_cast<std::uint64_t>(hi) || (lo > 0 && u < static_cast<std::uint64_t>(lo)))
+            throw outside(std::to_string(u));
+        return static_cast<int>(u);
+    }
+    auto n = v.get<std::int64_t>();
+    if (n < lo || n > hi) throw outside(std::to_string(n));
     return static_cast<int>(n);
 }
 

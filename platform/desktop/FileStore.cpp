@@ -19,7 +19,8 @@ namespace {
 
 std::string reason(int err) { return std::strerror(err); }
 
-// Numbers read back as plain signed ints where they fit, as the game wrote them.
+// Numbers read back as plain signed ints where they fit, as the game wrote them. The parse
+// has bounded the nesting, so the recursion is shallow.
 void normalise(Value& v) {
     if (v.is_number_unsigned()) {
         auto u = v.get<std::uint64_t>();
@@ -27,6 +28,18 @@ void normalise(Value& v) {
     } else if (v.is_array() || v.is_object()) {
         for (auto& e : v) normalise(e);
     }
+}
+
+struct TooDeep {};
+
+// Parses a store's text, refusing values nested deeper than kMaxStoreDepth before they are built.
+Value parseStore(const std::string& text) {
+    return Value::parse(text, [](int depth, Value::parse_event_t event, Value&) {
+        if ((event == Value::parse_event_t::object_start || event == Value::parse_event_t::array_start) &&
+            depth >= kMaxStoreDepth)
+            throw TooDeep{};
+        return true;
+    });
 }
 
 // Syncs a folder so that a rename or removal inside it is on the disk. Returns an error or "".
@@ -48,26 +61,58 @@ std::string timestamp() {
     return buf;
 }
 
-// Reads a whole file; false with errno set when it cannot.
-bool readAll(const fs::path& file, std::string& out) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+enum class Read { Ok, Missing, Special, Failed };
+
+// Reads a whole store file of at most kMaxStoreBytes. Anything but a regular file or a
+// folder (a pipe, a device, a link to one) is answered Special without being read, and
+// `why` says what it is; Failed sets `why` too.
+Read readStoreFile(const fs::path& file, std::string& out, std::string& why) {
+    struct stat st{};
+    if (::stat(file.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Read::Missing;  // never saved (or no folder yet)
+        why = "cannot be read: " + reason(errno);
+        return Read::Failed;
+    }
+    auto kind = [](mode_t m) -> std::string {
+        if (S_ISFIFO(m)) return "a named pipe";
+        if (S_ISCHR(m)) return "a character device";
+        if (S_ISBLK(m)) return "a block device";
+        if (S_ISSOCK(m)) return "a socket";
+        return "not a regular file";
+    };
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        why = "is " + kind(st.st_mode) + ", not a save file";
+        return Read::Special;
+    }
+    // O_NONBLOCK: should the file have turned into a pipe since, the open does not wait.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        why = "cannot be read: " + reason(errno);
+        return Read::Failed;
+    }
+    auto done = [&](Read r, const std::string& w) {
+        ::close(fd);
+        why = w;
+        return r;
+    };
+    if (::fstat(fd, &st) != 0) return done(Read::Failed, "cannot be read: " + reason(errno));
+    if (S_ISDIR(st.st_mode)) return done(Read::Failed, "cannot be read: " + reason(EISDIR));
+    if (!S_ISREG(st.st_mode)) return done(Read::Special, "is " + kind(st.st_mode) + ", not a save file");
+    const std::string tooBig = "is larger than " + std::to_string(kMaxStoreBytes) + " bytes, more than a save holds";
+    if (st.st_size > static_cast<off_t>(kMaxStoreBytes)) return done(Read::Failed, tooBig);
     out.clear();
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            int e = errno;
-            ::close(fd);
-            errno = e;
-            return false;
+            return done(Read::Failed, "cannot be read: " + reason(errno));
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
+        if (out.size() > kMaxStoreBytes) return done(Read::Failed, tooBig);  // it grew while read
     }
-    ::close(fd);
-    return true;
+    return done(Read::Ok, "");
 }
 
 bool writeAll(int fd, const std::string& s) {
@@ -111,22 +156,31 @@ void FileStore::load() {
 
     std::string text;
     std::string why;
-    if (!readAll(file_, text)) {
-        if (errno == ENOENT || errno == ENOTDIR) return;  // never saved (or no data folder yet)
-        why = "cannot be read: " + reason(errno);
-    } else {
-        try {
-            Value v = Value::parse(text);
-            if (!v.is_object()) {
-                why = "does not hold a JSON object";
-            } else {
-                normalise(v);
-                data_ = std::move(v);
-                return;
+    switch (readStoreFile(file_, text, why)) {
+        case Read::Missing: return;
+        case Read::Special:
+            // Not ours to move or replace: the store starts empty and never writes there.
+            std::cerr << "escape: save store \"" << name_ << "\": " << file_.string() << " " << why
+                      << "; it is left alone, the store starts empty and will not be written\n";
+            keepFile_ = true;
+            return;
+        case Read::Failed: break;
+        case Read::Ok:
+            try {
+                Value v = parseStore(text);
+                if (!v.is_object()) {
+                    why = "does not hold a JSON object";
+                } else {
+                    normalise(v);
+                    data_ = std::move(v);
+                    return;
+                }
+            } catch (const TooDeep&) {
+                why = "holds values nested deeper than " + std::to_string(kMaxStoreDepth) + " levels";
+            } catch (const std::exception& e) {
+                why = std::string("is not valid JSON: ") + e.what();
             }
-        } catch (const std::exception& e) {
-            why = std::string("is not valid JSON: ") + e.what();
-        }
+            break;
     }
 
     moveAside(why);
@@ -189,7 +243,7 @@ bool FileStore::flush() {
         std::cerr << "escape: save store \"" << name_ << "\": " << what << "\n";
         return false;
     };
-    if (keepFile_) return fail("not written, so that " + file_.string() + " (unreadable) is not replaced");
+    if (keepFile_) return fail("not written, so that " + file_.string() + " (not readable as a save) is not replaced");
     if (data_.empty()) {
         // Nothing to hold: no file, as after clear().
         if (::unlink(file_.c_str()) != 0) {

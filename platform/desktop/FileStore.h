@@ -9,6 +9,10 @@
 //  - A file that cannot be read or parsed is reported on stderr (path and reason) and moved
 //    aside to NAME.json.corrupt-<time>; it is never deleted. The store then starts empty.
 //    If it cannot be moved aside, the store refuses to flush so the file is not replaced.
+//  - A store file is read only if it is a regular file of at most kMaxStoreBytes holding
+//    values nested at most kMaxStoreDepth deep (the top object is level 1); a bigger or
+//    deeper file is broken, as above. Anything else that is not a folder (a named pipe, a
+//    device, a link to one) is reported and left alone: never read, moved or written over.
 
 #include <filesystem>
 #include <map>
@@ -18,6 +22,9 @@
 #include "Services.h"
 
 namespace pf {
+
+inline constexpr std::size_t kMaxStoreBytes = 1 << 20;
+inline constexpr int kMaxStoreDepth = 8;
 
 // $XDG_DATA_HOME/escape, or ~/.local/share/escape.
 std::filesystem::path defaultDataDir();

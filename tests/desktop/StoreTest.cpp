@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <functional>
 #include <random>
 
 #include "FileStore.h"
@@ -143,16 +147,34 @@ TEST(FileStore, NamesThatAreNotPlainFileNamesAreRefused) {
     EXPECT_EQ(listDir(dir.path).size(), good.size()) << "nothing but the good names was written";
 }
 
+std::string nested(const std::string& key, int depth) {
+    return "{\"" + key + "\": " + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
+}
+
 TEST(FileStore, ABrokenFileIsReportedAndMovedAsideAndTheStoreStartsEmpty) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"not JSON", "garbage {"},
-        {"empty file", ""},
-        {"cut short", "{\"GME_TOPCOUNT\": 0, \"GME_TOTAL\": 3"},
-        {"a list", "[1, 2, 3]"},
-        {"a text", "\"Zorvi1\""},
-        {"binary", std::string("\xff\xfe\x00\x01", 4)},
+    struct Case {
+        std::string what, content, said;
     };
-    for (const auto& [what, content] : cases) {
+    const std::vector<Case> cases = {
+        {"not JSON", "garbage {", "not valid JSON"},
+        {"empty file", "", "not valid JSON"},
+        {"cut short", "{\"GME_TOPCOUNT\": 0, \"GME_TOTAL\": 3", "not valid JSON"},
+        {"a list", "[1, 2, 3]", "does not hold a JSON object"},
+        {"a text", "\"Zorvi1\"", "does not hold a JSON object"},
+        {"binary", std::string("\xff\xfe\x00\x01", 4), "not valid JSON"},
+        {"a number beyond a double", "{\"Score\": 1e400}", "not valid JSON"},
+        // Nesting is refused while parsing, before anything walks the value.
+        {"nested 100,000 deep", nested("GME_FRAME", 100000), "nested deeper than 8"},
+        {"one level deeper than a store holds", nested("GME_FRAME", pf::kMaxStoreDepth), "nested deeper than 8"},
+        {"objects nested 50,000 deep", [] {
+             std::string t;
+             for (int i = 0; i < 50000; ++i) t += "{\"a\":";
+             return t + "1" + std::string(50000, '}');
+         }(), "nested deeper than 8"},
+        {"larger than a store", "{\"pad\": \"" + std::string(pf::kMaxStoreBytes, 'x') + "\"}", "larger than"},
+    };
+    for (const auto& [what, content, said] : cases) {
         SCOPED_TRACE(what);
         TempDir dir;
         const auto file = dir.path / "Zorvi1.json";
@@ -162,6 +184,7 @@ TEST(FileStore, ABrokenFileIsReportedAndMovedAsideAndTheStoreStartsEmpty) {
         auto s = service.open("Zorvi1");
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+        EXPECT_NE(err.find(said), std::string::npos) << err.substr(0, 300);
         EXPECT_EQ(s->size(), 0u);
         EXPECT_FALSE(std::filesystem::exists(file));
         auto aside = corruptFiles(dir.path);
@@ -175,6 +198,62 @@ TEST(FileStore, ABrokenFileIsReportedAndMovedAsideAndTheStoreStartsEmpty) {
         FileStoreService later(dir.path);
         EXPECT_EQ(later.open("Zorvi1")->get("Score"), Value(7));
         EXPECT_EQ(corruptFiles(dir.path).size(), 1u);
+    }
+}
+
+TEST(FileStore, ContentAtTheLimitsLoads) {
+    TempDir dir;
+    const auto file = dir.path / "Zorvi1.json";
+    // As deep as a store holds, numbers at the ends of the 64-bit ranges (their meaning is
+    // for the level to check), and a file of exactly the largest size.
+    const std::string deepest = nested("deep", pf::kMaxStoreDepth - 1);
+    std::string body = R"({"big":18446744073709551615,"low":-9223372036854775808,"deep":)" +
+                       deepest.substr(9, deepest.size() - 10) + R"(,"pad":")";
+    body += std::string(pf::kMaxStoreBytes - body.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(body.size(), pf::kMaxStoreBytes);
+    writeFile(file, body);
+    FileStoreService service(dir.path);
+    ::testing::internal::CaptureStderr();
+    auto s = service.open("Zorvi1");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    ASSERT_TRUE(s->get("big"));
+    EXPECT_TRUE(s->get("big")->is_number_unsigned());
+    EXPECT_EQ(s->get("big")->get<std::uint64_t>(), UINT64_MAX);
+    EXPECT_EQ(s->get("low"), Value(INT64_MIN));
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+// A pipe would block the read for good and a link to /dev/zero read until memory runs out:
+// neither is read, moved or written over; the store starts empty.
+TEST(FileStore, ASpecialFileInPlaceOfAStoreIsLeftAlone) {
+    struct Case {
+        std::string what, said;
+        std::function<void(const std::filesystem::path&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a named pipe", "a named pipe", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", "a character device", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path / "Zorvi1.json";
+        c.make(file);
+        const auto type = std::filesystem::symlink_status(file).type();
+        FileStoreService service(dir.path);
+        ::testing::internal::CaptureStderr();
+        auto s = service.open("Zorvi1");
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find(file.string() + " is " + c.said), std::string::npos) << err;
+        EXPECT_EQ(s->size(), 0u);
+        s->set("Score", 5);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(s->flush());
+        s->clear();
+        err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not written"), std::string::npos) << err;
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), type) << "still there, as it was";
+        EXPECT_TRUE(corruptFiles(dir.path).empty());
     }
 }
 

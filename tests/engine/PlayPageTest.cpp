@@ -172,6 +172,7 @@ TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndSetsTheContentAside) {
     struct Case {
         const char* what;
         std::function<void(pf::KeyValueStore&)> spoil;
+        const char* said = "";  // what the message must show
     };
     const std::vector<Case> cases = {
         {"a key missing", [](pf::KeyValueStore& s) {
@@ -192,6 +193,16 @@ TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndSetsTheContentAside) {
          }},
         {"an item held twice", [](pf::KeyValueStore& s) { s.set("GME_ARRAY", Value::parse("[1, 1]")); }},
         {"an open zoom of another room view", [](pf::KeyValueStore& s) { s.set("GME_TOPCOUNT", 7); }},
+        // Numbers above the signed 64-bit range must not wrap to -1 or to a negative frame.
+        {"a score of 2^64-1", [](pf::KeyValueStore& s) { s.set("Score", Value::parse("18446744073709551615")); },
+         "18446744073709551615 outside"},
+        {"a frame of 2^63", [](pf::KeyValueStore& s) { s.set("GME_FRAME", Value::parse("9223372036854775808")); },
+         "9223372036854775808 outside 2..5"},
+        {"a flag of 2^64-1", [](pf::KeyValueStore& s) {
+             Value t = *s.get("HIT_ID_ARR");
+             t[1] = Value::parse("18446744073709551615");
+             s.set("HIT_ID_ARR", t);
+         }, "outside 0..1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,6 +219,7 @@ TEST(PlayPage, AStoreThatDoesNotLoadStartsAfreshAndSetsTheContentAside) {
         h.enterLevel();
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("level store \"Zorvi1\""), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
         EXPECT_EQ(h.clip("LOADBTN")->currentFrame(), 1);
         EXPECT_EQ(h.store().size(), 0u);
         const auto aside = h.fakes.stores.setAside("Zorvi1");
