@@ -1,10 +1,13 @@
 #include "Art.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
+#include <string_view>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -46,106 +49,297 @@ const Symbol& Art::get(const std::string& name) const {
 namespace {
 
 constexpr int kAll = 1 << 30;
+constexpr double kMaxStageSide = 16384;  // stage units
+constexpr double kMaxCoord = 1e6;        // positions and sizes, stage units
+constexpr double kMaxScale = 1000;
+constexpr double kMaxTextSize = 1000;
+
+using Object = json::object_t;
+
+// The keys of a symbol, in the order they are applied.
+enum SymKey { kExtends, kFrames, kLength, kLabels, kStops, kAutoplay, kSounds, kField, kText, kDraw, kChildren,
+              kMask, kSymKeys };
+
+int symbolKey(const std::string& k) {
+    switch (k.size()) {
+        case 4:
+            if (k == "mask") return kMask;
+            if (k == "text") return kText;
+            if (k == "draw") return kDraw;
+            break;
+        case 5:
+            if (k == "stops") return kStops;
+            if (k == "field") return kField;
+            break;
+        case 6:
+            if (k == "frames") return kFrames;
+            if (k == "labels") return kLabels;
+            if (k == "sounds") return kSounds;
+            if (k == "length") return kLength;
+            break;
+        case 7:
+            if (k == "extends") return kExtends;
+            break;
+        case 8:
+            if (k == "children") return kChildren;
+            if (k == "autoplay") return kAutoplay;
+            break;
+        default: break;
+    }
+    return -1;
+}
+
+// The keys of a placement besides the symbol keys it may carry ("frames" and "text" are both).
+enum PlaceKey { kName, kSymbol, kAt, kScale, kHidden, kPlaceFrames, kPlaceText, kPlaceKeys };
+
+int placementKey(const std::string& k) {
+    if (k == "name") return kName;
+    if (k == "symbol") return kSymbol;
+    if (k == "at") return kAt;
+    if (k == "scale") return kScale;
+    if (k == "hidden") return kHidden;
+    if (k == "frames") return kPlaceFrames;
+    if (k == "text") return kPlaceText;
+    return -1;
+}
 
 // Everything read from one source before symbols are linked together.
 struct RawSymbol {
-    std::string file;
-    std::string where;  // JSON path of the definition
+    const std::string* file;
     const json* def;
     int layer;  // which path of loadArtPaths it came from
+    Symbol* sym = nullptr;
+    enum { Waiting, Building, Built } state = Waiting;
 };
 
 class Loader {
 public:
     explicit Loader(Art& art) : art_(art) {}
 
-    void addFile(const std::string& file, const std::string& text, int layer) {
-        auto doc = std::make_unique<json>();
+    void addFile(const std::string& fileName, const std::string& text, int layer) {
         try {
-            *doc = json::parse(text);
-        } catch (const json::parse_error& e) {
-            throw ArtError(file + ": not valid JSON at byte " + std::to_string(e.byte) + ": " +
-                           std::string(e.what()));
+            read(fileName, text, layer);
+        } catch (const json::exception& e) {
+            fail(e.what());
         }
+    }
+
+    void link() {
+        try {
+            linkAll();
+        } catch (const json::exception& e) {
+            fail(e.what());
+        }
+    }
+
+private:
+    void read(const std::string& fileName, const std::string& text, int layer) {
+        files_.push_back(std::make_unique<std::string>(fileName));
+        file_ = files_.back().get();
+        path_.clear();
+        auto doc = std::make_unique<json>(parse(text));
         const json& d = *doc;
-        if (!d.is_object()) fail(file, "", "the file must hold an object");
-        for (auto it = d.begin(); it != d.end(); ++it)
-            if (it.key() != "stage" && it.key() != "symbols" && it.key() != "sounds")
-                fail(file, "/" + it.key(), "unknown key (expected stage, symbols, sounds)");
-        if (d.contains("stage")) {
-            const json& s = d["stage"];
-            if (!s.is_object()) fail(file, "/stage", "must be an object");
-            if (stageLayer_ == layer && stageFile_ != file)
-                fail(file, "/stage", "the stage is given already by " + stageFile_);
-            stageLayer_ = layer;
-            stageFile_ = file;
-            art_.width = num(s, "width", 800, file, "/stage");
-            art_.height = num(s, "height", 600, file, "/stage");
-            art_.fps = num(s, "fps", 24, file, "/stage");
-            if (art_.width <= 0 || art_.height <= 0) fail(file, "/stage", "width and height must be positive");
-            if (art_.fps <= 0 || art_.fps > 240) fail(file, "/stage/fps", "must be between 1 and 240");
-            if (!s.contains("root") || !s["root"].is_string()) fail(file, "/stage/root", "must name the root symbol");
-            art_.root = s["root"].get<std::string>();
+        if (!d.is_object()) fail("the file must hold an object");
+        const json* stage = nullptr;
+        const json* sounds = nullptr;
+        const json* symbols = nullptr;
+        for (const auto& [key, value] : d.get_ref<const Object&>()) {
+            if (key == "stage") stage = &value;
+            else if (key == "sounds") sounds = &value;
+            else if (key == "symbols") symbols = &value;
+            else fail("/" + key, "unknown key (expected stage, symbols, sounds)");
         }
-        if (d.contains("sounds")) {
-            const json& s = d["sounds"];
-            if (!s.is_array()) fail(file, "/sounds", "must be a list of names");
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                if (!s[i].is_string()) fail(file, "/sounds/" + std::to_string(i), "must be a name");
-                std::string n = s[i].get<std::string>();
-                if (std::find(art_.sounds.begin(), art_.sounds.end(), n) == art_.sounds.end())
-                    art_.sounds.push_back(n);
+        if (stage) readStage(*stage, layer);
+        if (sounds) {
+            At at(*this, "sounds");
+            if (!sounds->is_array()) fail("must be a list of names");
+            for (std::size_t i = 0; i < sounds->size(); ++i) {
+                const json& n = (*sounds)[i];
+                if (!n.is_string()) fail("/" + std::to_string(i), "must be a name");
+                const auto& name = n.get_ref<const std::string&>();
+                if (std::find(art_.sounds.begin(), art_.sounds.end(), name) == art_.sounds.end())
+                    art_.sounds.push_back(name);
             }
         }
-        if (d.contains("symbols")) {
-            const json& syms = d["symbols"];
-            if (!syms.is_object()) fail(file, "/symbols", "must be an object of symbols");
-            for (auto it = syms.begin(); it != syms.end(); ++it) {
-                std::string where = "/symbols/" + it.key();
-                if (!it.value().is_object()) fail(file, where, "a symbol must be an object");
-                auto found = raw_.find(it.key());
-                if (found != raw_.end() && found->second.layer == layer)
-                    fail(file, where, "symbol defined twice (also in " + found->second.file + ")");
-                raw_[it.key()] = RawSymbol{file, where, &it.value(), layer};
+        if (symbols) {
+            At at(*this, "symbols");
+            if (!symbols->is_object()) fail("must be an object of symbols");
+            for (const auto& [name, def] : symbols->get_ref<const Object&>()) {
+                if (!def.is_object()) fail("/" + name, "a symbol must be an object");
+                auto [it, fresh] = raw_.try_emplace(name, RawSymbol{file_, &def, layer});
+                if (!fresh) {
+                    if (it->second.layer == layer)
+                        fail("/" + name, "symbol defined twice (also in " + *it->second.file + ")");
+                    it->second = RawSymbol{file_, &def, layer};
+                }
             }
         }
         docs_.push_back(std::move(doc));
     }
 
-    void link() {
+    void linkAll() {
         if (art_.root.empty()) throw ArtError("art: no file gives the stage (\"stage\": {..., \"root\": ...})");
         // Create every named symbol first so that references resolve in any order.
         for (auto& [name, raw] : raw_) {
             auto sym = std::make_unique<Symbol>();
             sym->name = name;
-            sym->file = raw.file;
+            sym->file = *raw.file;
+            raw.sym = sym.get();
             art_.symbols[name] = std::move(sym);
         }
-        for (auto& [name, raw] : raw_) build(name);
+        for (auto& [name, raw] : raw_) build(name, raw);
         if (!art_.find(art_.root)) throw ArtError(stageFile_ + ": /stage/root: no symbol \"" + art_.root + "\"");
     }
 
-private:
-    [[noreturn]] static void fail(const std::string& file, const std::string& where, const std::string& what) {
-        throw ArtError(file + ": " + (where.empty() ? "/" : where) + ": " + what);
+    // The current place: one segment more while alive.
+    struct At {
+        Loader& l;
+        std::size_t len;
+        At(Loader& loader, std::string_view seg) : l(loader), len(loader.path_.size()) {
+            l.path_ += '/';
+            l.path_ += seg;
+        }
+        At(Loader& loader, std::size_t index) : l(loader), len(loader.path_.size()) {
+            char buf[24];
+            auto r = std::to_chars(buf, buf + sizeof buf, index);
+            l.path_ += '/';
+            l.path_.append(buf, r.ptr);
+        }
+        ~At() { l.path_.resize(len); }
+        At(const At&) = delete;
+        At& operator=(const At&) = delete;
+    };
+
+    [[noreturn]] void fail(const std::string& what) const { fail("", what); }
+    // `more` extends the current path for this message only.
+    [[noreturn]] void fail(const std::string& more, const std::string& what) const {
+        const std::string where = path_ + more;
+        throw ArtError((file_ ? *file_ : std::string("art")) + ": " + (where.empty() ? "/" : where) + ": " + what);
     }
 
-    static double num(const json& o, const char* key, double def, const std::string& file, const std::string& where) {
-        if (!o.contains(key)) return def;
-        if (!o[key].is_number()) fail(file, where + "/" + key, "must be a number");
-        return o[key].get<double>();
+    // The JSON library's errors, a number too large for a double among them, become the
+    // loader's, with the path where the reading stopped.
+    json parse(const std::string& text) {
+        try {
+            return json::parse(text);
+        } catch (const json::exception& e) {
+            PathFinder finder;
+            json::sax_parse(text, &finder);
+            path_ = finder.path;
+            fail("not valid JSON at byte " + std::to_string(finder.byte) + ": " + finder.message);
+        }
     }
 
-    static Color color(const json& v, const std::string& file, const std::string& where) {
-        if (!v.is_string()) fail(file, where, "a colour must be \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\"");
-        std::string s = v.get<std::string>();
+    // Follows a parse to the place of its error.
+    struct PathFinder {
+        struct Level {
+            bool object;
+            std::string key;
+            std::size_t index = 0;
+        };
+        std::vector<Level> stack;
+        std::string path, message;
+        std::size_t byte = 0;
+
+        bool valueDone() {
+            if (!stack.empty() && !stack.back().object) ++stack.back().index;
+            return true;
+        }
+        bool null() { return valueDone(); }
+        bool boolean(bool) { return valueDone(); }
+        bool number_integer(json::number_integer_t) { return valueDone(); }
+        bool number_unsigned(json::number_unsigned_t) { return valueDone(); }
+        bool number_float(json::number_float_t, const std::string&) { return valueDone(); }
+        bool string(std::string&) { return valueDone(); }
+        bool binary(json::binary_t&) { return valueDone(); }
+        bool start_object(std::size_t) {
+            stack.push_back({true, {}});
+            return true;
+        }
+        bool key(std::string& k) {
+            stack.back().key = k;
+            return true;
+        }
+        bool end_object() {
+            stack.pop_back();
+            return valueDone();
+        }
+        bool start_array(std::size_t) {
+            stack.push_back({false, {}});
+            return true;
+        }
+        bool end_array() {
+            stack.pop_back();
+            return valueDone();
+        }
+        bool parse_error(std::size_t position, const std::string&, const json::exception& e) {
+            byte = position;
+            message = e.what();
+            for (const auto& l : stack) {
+                if (l.object && l.key.empty()) break;
+                path += '/';
+                path += l.object ? l.key : std::to_string(l.index);
+            }
+            return false;
+        }
+    };
+
+    void readStage(const json& s, int layer) {
+        At at(*this, "stage");
+        if (!s.is_object()) fail("must be an object");
+        if (stageLayer_ == layer && stageFile_ != *file_) fail("the stage is given already by " + stageFile_);
+        stageLayer_ = layer;
+        stageFile_ = *file_;
+        const json* root = nullptr;
+        for (const auto& [key, value] : s.get_ref<const Object&>()) {
+            At k(*this, key);
+            if (key == "width") art_.width = number(value, 1, kMaxStageSide);
+            else if (key == "height") art_.height = number(value, 1, kMaxStageSide);
+            else if (key == "fps") art_.fps = number(value, 1, 240);
+            else if (key == "root") root = &value;
+        }
+        if (!root || !root->is_string()) fail("/root", "must name the root symbol");
+        art_.root = root->get<std::string>();
+    }
+
+    // A number within [lo, hi].
+    double number(const json& v, double lo, double hi) const {
+        if (!v.is_number()) fail("must be a number");
+        const double d = v.get<double>();
+        if (!(d >= lo && d <= hi)) fail("must be between " + fmt(lo) + " and " + fmt(hi));
+        return d;
+    }
+
+    static std::string fmt(double d) {
+        std::ostringstream o;
+        o << d;
+        return o.str();
+    }
+
+    // A whole number within [lo, hi] (lo >= 0); the JSON may hold any 64-bit integer.
+    int integer(const json& v, int lo, int hi, const char* what) const {
+        if (v.is_number_unsigned()) {
+            const auto u = v.get<std::uint64_t>();
+            if (u >= static_cast<std::uint64_t>(lo) && u <= static_cast<std::uint64_t>(hi)) return static_cast<int>(u);
+        } else if (v.is_number_integer()) {
+            const auto n = v.get<std::int64_t>();
+            if (n >= lo && n <= hi) return static_cast<int>(n);
+        }
+        fail(std::string(what) + ", " + std::to_string(lo) + " to " + std::to_string(hi));
+    }
+
+    int frameNumber(const json& v) const { return integer(v, 1, kMaxFrames, "must be a frame number"); }
+
+    Color color(const json& v) const {
+        if (!v.is_string()) fail("a colour must be \"#rgb\", \"#rrggbb\" or \"#rrggbbaa\"");
+        const std::string& s = v.get_ref<const std::string&>();
         auto hex = [&](char c) -> int {
             if (c >= '0' && c <= '9') return c - '0';
             if (c >= 'a' && c <= 'f') return c - 'a' + 10;
             if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            fail(file, where, "bad colour \"" + s + "\"");
+            fail("bad colour \"" + s + "\"");
         };
-        if (s.empty() || s[0] != '#') fail(file, where, "bad colour \"" + s + "\"");
+        if (s.empty() || s[0] != '#') fail("bad colour \"" + s + "\"");
         Color c;
         if (s.size() == 4) {
             c.r = static_cast<std::uint8_t>(hex(s[1]) * 17);
@@ -157,102 +351,138 @@ private:
             c.b = static_cast<std::uint8_t>(hex(s[5]) * 16 + hex(s[6]));
             if (s.size() == 9) c.a = static_cast<std::uint8_t>(hex(s[7]) * 16 + hex(s[8]));
         } else {
-            fail(file, where, "bad colour \"" + s + "\"");
+            fail("bad colour \"" + s + "\"");
         }
         return c;
     }
 
-    static Rect rect(const json& v, const std::string& file, const std::string& where) {
-        if (!v.is_array() || v.size() != 4) fail(file, where, "a rectangle must be [x, y, w, h]");
-        for (std::size_t i = 0; i < 4; ++i)
-            if (!v[i].is_number()) fail(file, where + "/" + std::to_string(i), "must be a number");
-        Rect r{v[0].get<double>(), v[1].get<double>(), v[2].get<double>(), v[3].get<double>()};
-        if (r.w < 0 || r.h < 0) fail(file, where, "width and height must not be negative");
+    Rect rect(const json& v) {
+        if (!v.is_array() || v.size() != 4) fail("a rectangle must be [x, y, w, h]");
+        double n[4];
+        for (std::size_t i = 0; i < 4; ++i) {
+            At at(*this, i);
+            n[i] = number(v[i], -kMaxCoord, kMaxCoord);
+        }
+        Rect r{n[0], n[1], n[2], n[3]};
+        if (r.w < 0 || r.h < 0) fail("width and height must not be negative");
         return r;
     }
 
-    static Align align(const json& v, const std::string& file, const std::string& where) {
-        std::string s = v.is_string() ? v.get<std::string>() : "";
-        if (s == "left") return Align::Left;
-        if (s == "center" || s == "centre") return Align::Center;
-        if (s == "right") return Align::Right;
-        fail(file, where, "align must be left, center or right");
+    // [a, b] of numbers within the coordinates' range.
+    std::pair<double, double> pair(const json& v, const char* shape, double lo = -kMaxCoord,
+                                   double hi = kMaxCoord) const {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) fail(std::string("must be ") + shape);
+        const double a = v[0].get<double>(), b = v[1].get<double>();
+        if (!(a >= lo && a <= hi && b >= lo && b <= hi))
+            fail(std::string(shape) + " must lie between " + fmt(lo) + " and " + fmt(hi));
+        return {a, b};
+    }
+
+    Align align(const json& v) const {
+        const std::string* s = v.is_string() ? &v.get_ref<const std::string&>() : nullptr;
+        if (s && *s == "left") return Align::Left;
+        if (s && (*s == "center" || *s == "centre")) return Align::Center;
+        if (s && *s == "right") return Align::Right;
+        fail("align must be left, center or right");
+    }
+
+    bool flag(const json& v) const {
+        if (!v.is_boolean()) fail("must be true or false");
+        return v.get<bool>();
+    }
+
+    const std::string& textOf(const json& v) const {
+        if (!v.is_string()) fail("must be a text");
+        return v.get_ref<const std::string&>();
     }
 
     // A span: a frame number, [from, to] or "all". Returns {from, to}; to may be kAll.
-    static std::pair<int, int> span(const json& v, const std::string& file, const std::string& where) {
-        if (v.is_string() && v.get<std::string>() == "all") return {1, kAll};
+    std::pair<int, int> span(const json& v) const {
+        if (v.is_string() && v.get_ref<const std::string&>() == "all") return {1, kAll};
         if (v.is_number_integer()) {
-            int f = v.get<int>();
-            if (f < 1) fail(file, where, "frames are numbered from 1");
+            int f = integer(v, 1, kMaxFrames, "frames are numbered from 1");
             return {f, f};
         }
         if (v.is_array() && v.size() == 2 && v[0].is_number_integer() && v[1].is_number_integer()) {
-            int a = v[0].get<int>(), b = v[1].get<int>();
-            if (a < 1 || b < a) fail(file, where, "span must be [from, to] with 1 <= from <= to");
+            const char* what = "span must be [from, to] with 1 <= from <= to";
+            int a = integer(v[0], 1, kMaxFrames, what), b = integer(v[1], 1, kMaxFrames, what);
+            if (b < a) fail(what);
             return {a, b};
         }
-        fail(file, where, "a span is a frame number, [from, to] or \"all\"");
+        fail("a span is a frame number, [from, to] or \"all\"");
     }
 
-    static bool isSymbolKey(const std::string& k) {
-        static const std::set<std::string> keys{"frames", "labels", "stops", "autoplay", "draw", "children",
-                                                "mask", "sounds", "field", "text", "extends", "length"};
-        return keys.count(k) != 0;
-    }
-
-    const Symbol* symbolRef(const json& v, const std::string& inlineName, const std::string& file,
-                            const std::string& where, int depth) {
+    const Symbol* symbolRef(const json& v, const std::string& inlineName) {
         if (v.is_string()) {
-            const std::string n = v.get<std::string>();
-            if (!art_.find(n)) fail(file, where, "unknown symbol \"" + n + "\"");
-            if (raw_.count(n)) build(n);
-            return art_.find(n);
+            const auto& n = v.get_ref<const std::string&>();
+            if (auto it = raw_.find(n); it != raw_.end()) {
+                build(it->first, it->second);
+                return it->second.sym;
+            }
+            if (const Symbol* s = art_.find(n)) return s;
+            fail("unknown symbol \"" + n + "\"");
         }
-        if (v.is_object()) return inlineSymbol(v, inlineName, file, where, depth);
-        fail(file, where, "must name a symbol or define one");
+        if (v.is_object()) return inlineSymbol(v, inlineName, false);
+        fail("must name a symbol or define one");
     }
 
-    const Symbol* inlineSymbol(const json& def, const std::string& name, const std::string& file,
-                               const std::string& where, int depth) {
-        std::string unique = name;
-        for (int i = 2; art_.symbols.count(unique); ++i) unique = name + "#" + std::to_string(i);
-        auto sym = std::make_unique<Symbol>();
-        sym->name = unique;
-        sym->file = file;
-        Symbol* p = sym.get();
-        art_.symbols[unique] = std::move(sym);
-        fill(*p, def, file, where, depth + 1, false);
+    Symbol* inlineSymbol(const json& def, const std::string& name, bool fromPlacement) {
+        auto [it, fresh] = art_.symbols.try_emplace(name);
+        for (int i = 2; !fresh; ++i) std::tie(it, fresh) = art_.symbols.try_emplace(name + "#" + std::to_string(i));
+        it->second = std::make_unique<Symbol>();
+        Symbol* p = it->second.get();
+        p->name = it->first;
+        p->file = *file_;
+        fill(*p, def, fromPlacement);
         return p;
     }
 
-    void build(const std::string& name) {
-        if (done_.count(name)) return;
-        if (busy_.count(name)) {
-            const RawSymbol& r = raw_.at(name);
-            fail(r.file, r.where, "symbol contains itself");
-        }
-        busy_.insert(name);
-        const RawSymbol& r = raw_.at(name);
-        fill(*art_.symbols.at(name), *r.def, r.file, r.where, 0, false);
-        busy_.erase(name);
-        done_.insert(name);
+    void build(const std::string& name, RawSymbol& r) {
+        if (r.state == RawSymbol::Built) return;
+        const std::string* file = file_;
+        std::string path = std::move(path_);
+        file_ = r.file;
+        path_ = "/symbols/" + name;
+        if (r.state == RawSymbol::Building) fail("symbol contains itself");
+        r.state = RawSymbol::Building;
+        fill(*r.sym, *r.def, false);
+        r.state = RawSymbol::Built;
+        file_ = file;
+        path_ = std::move(path);
     }
 
-    void fill(Symbol& s, const json& d, const std::string& file, const std::string& where, int depth,
-              bool fromPlacement) {
-        if (depth > 64) fail(file, where, "symbols nested too deep");
-        static const std::set<std::string> placementKeys{"name", "symbol", "at", "scale", "hidden"};
-        for (auto it = d.begin(); it != d.end(); ++it) {
-            if (isSymbolKey(it.key())) continue;
-            if (fromPlacement && (placementKeys.count(it.key()) || it.key() == "frames")) continue;
-            fail(file, where + "/" + it.key(), "unknown key");
+    // Counts every level of symbols being read inside one another, through extends, named
+    // children and symbols written in place alike, so that no chain runs the stack out.
+    struct Nest {
+        Loader& l;
+        explicit Nest(Loader& loader) : l(loader) {
+            if (++l.nesting_ > kMaxNesting)
+                l.fail("symbols nested too deep: more than " + std::to_string(kMaxNesting) +
+                       " levels of extends, children and symbols written in place");
+        }
+        ~Nest() { --l.nesting_; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+    };
+
+    void fill(Symbol& s, const json& d, bool fromPlacement) {
+        Nest nest(*this);
+        const json* k[kSymKeys] = {};
+        for (const auto& [key, value] : d.get_ref<const Object&>()) {
+            if (int id = symbolKey(key); id >= 0) k[id] = &value;
+            else if (!fromPlacement || placementKey(key) < 0) fail("/" + key, "unknown key");
+        }
+        if (fromPlacement) {
+            // In a placement written in place, "frames" is the child's span, not the symbol's
+            // count, and "text" a text field's start text only when the placement is a field.
+            k[kFrames] = nullptr;
+            if (!k[kField]) k[kText] = nullptr;
         }
         int lastUsed = 1;
-        if (d.contains("extends")) {
-            const std::string w = where + "/extends";
-            if (!d["extends"].is_string()) fail(file, w, "must name a symbol");
-            const Symbol* base = symbolRef(d["extends"], "", file, w, depth);
+        if (k[kExtends]) {
+            At at(*this, "extends");
+            if (!k[kExtends]->is_string()) fail("must name a symbol");
+            const Symbol* base = symbolRef(*k[kExtends], "");
             s.frames = base->frames;
             s.labels = base->labels;
             s.shapes = base->shapes;
@@ -265,224 +495,234 @@ private:
             s.text = base->text;
             lastUsed = base->frames;
         }
-        // In a placement written in place, "frames" is the child's span, not the symbol's count.
         std::optional<int> frames;
-        for (const char* key : {"frames", "length"}) {
-            if (fromPlacement && std::string(key) == "frames") continue;
-            if (!d.contains(key)) continue;
-            if (!d[key].is_number_integer() || d[key].get<int>() < 1)
-                fail(file, where + "/" + key, "must be a whole number of frames, at least 1");
-            frames = d[key].get<int>();
+        for (int key : {kFrames, kLength}) {
+            if (!k[key]) continue;
+            At at(*this, key == kFrames ? "frames" : "length");
+            frames = integer(*k[key], 1, kMaxFrames, "must be a whole number of frames");
         }
-        if (d.contains("labels")) {
-            const json& l = d["labels"];
-            if (!l.is_object()) fail(file, where + "/labels", "must be {\"label\": frame}");
-            for (auto it = l.begin(); it != l.end(); ++it) {
-                const std::string w = where + "/labels/" + it.key();
-                if (!it.value().is_number_integer() || it.value().get<int>() < 1)
-                    fail(file, w, "a label names a frame number from 1");
-                int f = it.value().get<int>();
+        if (const json* l = k[kLabels]) {
+            At at(*this, "labels");
+            if (!l->is_object()) fail("must be {\"label\": frame}");
+            for (const auto& [label, value] : l->get_ref<const Object&>()) {
+                At lk(*this, label);
+                int f = integer(value, 1, kMaxFrames, "a label names a frame number");
                 if (frames && f > *frames)
-                    fail(file, w, "frame " + std::to_string(f) + " outside frames 1.." + std::to_string(*frames));
-                for (auto& [ln, lf] : s.labels)
-                    if (lf == f && ln != it.key())
-                        fail(file, w, "frame " + std::to_string(f) + " already carries label \"" + ln + "\"");
-                std::erase_if(s.labels, [&](const auto& e) { return e.first == it.key(); });
-                s.labels.emplace_back(it.key(), f);
-                lastUsed = std::max(lastUsed, f);
-            }
-            std::sort(s.labels.begin(), s.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
-        }
-        if (d.contains("stops")) {
-            const json& st = d["stops"];
-            if (!st.is_array()) fail(file, where + "/stops", "must be a list of frames");
-            for (std::size_t i = 0; i < st.size(); ++i) {
-                if (!st[i].is_number_integer() || st[i].get<int>() < 1)
-                    fail(file, where + "/stops/" + std::to_string(i), "must be a frame number");
-                s.stops.push_back(st[i].get<int>());
-                lastUsed = std::max(lastUsed, st[i].get<int>());
-            }
-        }
-        if (d.contains("autoplay")) {
-            if (!d["autoplay"].is_boolean()) fail(file, where + "/autoplay", "must be true or false");
-            s.autoplay = d["autoplay"].get<bool>();
-        }
-        if (d.contains("sounds")) {
-            const json& so = d["sounds"];
-            if (!so.is_object()) fail(file, where + "/sounds", "must be {\"frame\": \"Sound\"}");
-            for (auto it = so.begin(); it != so.end(); ++it) {
-                const std::string w = where + "/sounds/" + it.key();
-                int f = 0;
-                try {
-                    std::size_t used = 0;
-                    f = std::stoi(it.key(), &used);
-                    if (used != it.key().size()) f = 0;
-                } catch (...) {
-                    f = 0;
+                    fail("frame " + std::to_string(f) + " outside frames 1.." + std::to_string(*frames));
+                bool replaced = false;
+                for (auto& [ln, lf] : s.labels) {
+                    if (ln == label) {
+                        lf = f;
+                        replaced = true;
+                    } else if (lf == f) {
+                        fail("frame " + std::to_string(f) + " already carries label \"" + ln + "\"");
+                    }
                 }
-                if (f < 1) fail(file, w, "the key must be a frame number");
-                if (!it.value().is_string()) fail(file, w, "must name a sound");
-                s.sounds.push_back({f, it.value().get<std::string>()});
+                if (!replaced) s.labels.emplace_back(label, f);
+                lastUsed = std::max(lastUsed, f);
+            }
+            std::stable_sort(s.labels.begin(), s.labels.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; });
+        }
+        if (const json* st = k[kStops]) {
+            At at(*this, "stops");
+            if (!st->is_array()) fail("must be a list of frames");
+            for (std::size_t i = 0; i < st->size(); ++i) {
+                At ai(*this, i);
+                s.stops.push_back(frameNumber((*st)[i]));
+                lastUsed = std::max(lastUsed, s.stops.back());
+            }
+        }
+        if (k[kAutoplay]) {
+            At at(*this, "autoplay");
+            s.autoplay = flag(*k[kAutoplay]);
+        }
+        if (const json* so = k[kSounds]) {
+            At at(*this, "sounds");
+            if (!so->is_object()) fail("must be {\"frame\": \"Sound\"}");
+            for (const auto& [key, value] : so->get_ref<const Object&>()) {
+                At sk(*this, key);
+                int f = 0;
+                auto r = std::from_chars(key.data(), key.data() + key.size(), f);
+                if (r.ec != std::errc{} || r.ptr != key.data() + key.size() || f < 1 || f > kMaxFrames)
+                    fail("the key must be a frame number, 1 to " + std::to_string(kMaxFrames));
+                if (!value.is_string()) fail("must name a sound");
+                s.sounds.push_back({f, value.get<std::string>()});
                 lastUsed = std::max(lastUsed, f);
             }
         }
-        if (d.contains("field")) {
-            const json& f = d["field"];
-            const std::string w = where + "/field";
-            if (!f.is_object()) fail(file, w, "must be an object");
+        if (const json* f = k[kField]) {
+            At at(*this, "field");
+            if (!f->is_object()) fail("must be an object");
             TextStyle t;
-            t.w = num(f, "w", t.w, file, w);
-            t.h = num(f, "h", t.h, file, w);
-            t.size = num(f, "size", t.size, file, w);
-            if (f.contains("color")) t.color = color(f["color"], file, w + "/color");
-            if (f.contains("bg")) t.background = color(f["bg"], file, w + "/bg");
-            if (f.contains("align")) t.align = align(f["align"], file, w + "/align");
-            for (auto it = f.begin(); it != f.end(); ++it) {
-                static const std::set<std::string> k{"w", "h", "size", "color", "bg", "align"};
-                if (!k.count(it.key())) fail(file, w + "/" + it.key(), "unknown key");
+            for (const auto& [key, value] : f->get_ref<const Object&>()) {
+                At fk(*this, key);
+                if (key == "w") t.w = number(value, 0, kMaxCoord);
+                else if (key == "h") t.h = number(value, 0, kMaxCoord);
+                else if (key == "size") t.size = number(value, 0, kMaxTextSize);
+                else if (key == "color") t.color = color(value);
+                else if (key == "bg") t.background = color(value);
+                else if (key == "align") t.align = align(value);
+                else fail("unknown key");
             }
             s.field = t;
         }
-        if (d.contains("text")) {
-            if (!d["text"].is_string()) fail(file, where + "/text", "must be a text");
-            s.text = d["text"].get<std::string>();
+        if (k[kText]) {
+            At at(*this, "text");
+            s.text = textOf(*k[kText]);
         }
-        if (d.contains("draw")) {
-            const json& dr = d["draw"];
-            if (!dr.is_array()) fail(file, where + "/draw", "must be a list of shapes");
-            for (std::size_t i = 0; i < dr.size(); ++i) {
-                const std::string w = where + "/draw/" + std::to_string(i);
-                const json& g = dr[i];
-                if (!g.is_object()) fail(file, w, "a shape must be an object");
-                Shape sh;
-                if (!g.contains("rect")) fail(file, w, "a shape needs a rect");
-                for (auto it = g.begin(); it != g.end(); ++it) {
-                    static const std::set<std::string> k{"rect", "fill", "line", "lw", "text", "size",
-                                                         "color", "align", "frames", "hit"};
-                    if (!k.count(it.key())) fail(file, w + "/" + it.key(), "unknown key");
-                }
-                sh.rect = rect(g["rect"], file, w + "/rect");
-                if (g.contains("fill")) sh.fill = color(g["fill"], file, w + "/fill");
-                if (g.contains("line")) sh.line = color(g["line"], file, w + "/line");
-                sh.lineWidth = num(g, "lw", sh.lineWidth, file, w);
-                if (g.contains("text")) {
-                    if (!g["text"].is_string()) fail(file, w + "/text", "must be a text");
-                    sh.text = g["text"].get<std::string>();
-                }
-                sh.textSize = num(g, "size", sh.textSize, file, w);
-                if (g.contains("color")) sh.textColor = color(g["color"], file, w + "/color");
-                if (g.contains("align")) sh.align = align(g["align"], file, w + "/align");
-                if (g.contains("hit")) {
-                    if (!g["hit"].is_boolean()) fail(file, w + "/hit", "must be true or false");
-                    sh.hit = g["hit"].get<bool>();
-                }
-                if (g.contains("frames")) {
-                    auto [a, b] = span(g["frames"], file, w + "/frames");
-                    sh.from = a;
-                    sh.to = b;
-                    sh.toEnd = b == kAll;
-                    if (b != kAll) lastUsed = std::max(lastUsed, b);
-                }
-                s.shapes.push_back(std::move(sh));
+        if (const json* dr = k[kDraw]) {
+            At at(*this, "draw");
+            if (!dr->is_array()) fail("must be a list of shapes");
+            s.shapes.reserve(s.shapes.size() + dr->size());
+            for (std::size_t i = 0; i < dr->size(); ++i) {
+                At ai(*this, i);
+                s.shapes.push_back(shape((*dr)[i], lastUsed));
             }
         }
-        if (d.contains("children")) {
-            const json& ch = d["children"];
-            if (!ch.is_array()) fail(file, where + "/children", "must be a list of placements");
-            for (std::size_t i = 0; i < ch.size(); ++i) {
-                const std::string w = where + "/children/" + std::to_string(i);
-                Placement p = placement(ch[i], s.name, file, w, depth);
+        if (const json* ch = k[kChildren]) {
+            At at(*this, "children");
+            if (!ch->is_array()) fail("must be a list of placements");
+            s.children.reserve(s.children.size() + ch->size());
+            for (std::size_t i = 0; i < ch->size(); ++i) {
+                At ai(*this, i);
+                Placement p = placement((*ch)[i], s.name);
                 if (!p.toEnd) lastUsed = std::max(lastUsed, p.to);
                 s.children.push_back(std::move(p));
             }
         }
-        if (d.contains("mask")) {
-            const json& m = d["mask"];
-            const std::string w = where + "/mask";
+        if (const json* m = k[kMask]) {
+            At at(*this, "mask");
             s.masks.clear();
-            if (m.is_string()) {
+            if (m->is_string()) {
                 Mask mk;
-                mk.child = m.get<std::string>();
+                mk.child = m->get<std::string>();
                 s.masks.push_back(mk);
-            } else if (m.is_array() && m.size() == 4 && m[0].is_number()) {
+            } else if (m->is_array() && m->size() == 4 && (*m)[0].is_number()) {
                 Mask mk;
-                mk.rect = rect(m, file, w);
+                mk.rect = rect(*m);
                 s.masks.push_back(mk);
-            } else if (m.is_array()) {
-                for (std::size_t i = 0; i < m.size(); ++i) {
-                    const std::string wi = w + "/" + std::to_string(i);
-                    const json& e = m[i];
-                    if (!e.is_object()) fail(file, wi, "must be {\"rect\": [...]} or {\"child\": name}");
-                    Mask mk;
-                    if (e.contains("rect")) mk.rect = rect(e["rect"], file, wi + "/rect");
-                    else if (e.contains("child") && e["child"].is_string()) mk.child = e["child"].get<std::string>();
-                    else fail(file, wi, "needs a rect or a child");
-                    if (e.contains("frames")) {
-                        auto [a, b] = span(e["frames"], file, wi + "/frames");
-                        mk.from = a;
-                        mk.to = b;
-                        mk.toEnd = b == kAll;
-                    }
-                    s.masks.push_back(mk);
+            } else if (m->is_array()) {
+                for (std::size_t i = 0; i < m->size(); ++i) {
+                    At ai(*this, i);
+                    s.masks.push_back(mask((*m)[i]));
                 }
             } else {
-                fail(file, w, "a mask is [x, y, w, h], a child's name, or a list of them");
+                fail("a mask is [x, y, w, h], a child's name, or a list of them");
             }
         }
 
         s.frames = frames.value_or(std::max(s.frames, lastUsed));
-        validate(s, file, where);
+        validate(s);
     }
 
-    Placement placement(const json& p, const std::string& parent, const std::string& file, const std::string& where,
-                        int depth) {
-        if (!p.is_object()) fail(file, where, "a placement must be an object");
-        Placement out;
-        out.where = file + ": " + where;
-        if (!p.contains("name") || !p["name"].is_string() || p["name"].get<std::string>().empty())
-            fail(file, where + "/name", "a child needs a name");
-        out.name = p["name"].get<std::string>();
-        if (out.name.find('/') != std::string::npos) fail(file, where + "/name", "a name must not hold '/'");
-        if (p.contains("symbol")) {
-            for (auto it = p.begin(); it != p.end(); ++it) {
-                static const std::set<std::string> k{"name", "symbol", "at", "frames", "scale", "hidden", "text"};
-                if (!k.count(it.key())) fail(file, where + "/" + it.key(), "unknown key");
+    Shape shape(const json& g, int& lastUsed) {
+        if (!g.is_object()) fail("a shape must be an object");
+        Shape sh;
+        bool hasRect = false;
+        for (const auto& [key, value] : g.get_ref<const Object&>()) {
+            At at(*this, key);
+            if (key == "rect") {
+                sh.rect = rect(value);
+                hasRect = true;
+            } else if (key == "fill") {
+                sh.fill = color(value);
+            } else if (key == "line") {
+                sh.line = color(value);
+            } else if (key == "lw") {
+                sh.lineWidth = number(value, 0, kMaxCoord);
+            } else if (key == "text") {
+                sh.text = textOf(value);
+            } else if (key == "size") {
+                sh.textSize = number(value, 0, kMaxTextSize);
+            } else if (key == "color") {
+                sh.textColor = color(value);
+            } else if (key == "align") {
+                sh.align = align(value);
+            } else if (key == "hit") {
+                sh.hit = flag(value);
+            } else if (key == "frames") {
+                auto [a, b] = span(value);
+                sh.from = a;
+                sh.to = b;
+                sh.toEnd = b == kAll;
+                if (b != kAll) lastUsed = std::max(lastUsed, b);
+            } else {
+                fail("unknown key");
             }
-            out.symbol = symbolRef(p["symbol"], parent + "/" + out.name, file, where + "/symbol", depth);
+        }
+        if (!hasRect) fail("a shape needs a rect");
+        return sh;
+    }
+
+    Mask mask(const json& e) {
+        if (!e.is_object()) fail("must be {\"rect\": [...]} or {\"child\": name}");
+        Mask mk;
+        const json* r = nullptr;
+        const json* child = nullptr;
+        const json* frames = nullptr;
+        for (const auto& [key, value] : e.get_ref<const Object&>()) {
+            if (key == "rect") r = &value;
+            else if (key == "child") child = &value;
+            else if (key == "frames") frames = &value;
+        }
+        if (r) {
+            At at(*this, "rect");
+            mk.rect = rect(*r);
+        } else if (child && child->is_string()) {
+            mk.child = child->get<std::string>();
+        } else {
+            fail("needs a rect or a child");
+        }
+        if (frames) {
+            At at(*this, "frames");
+            auto [a, b] = span(*frames);
+            mk.from = a;
+            mk.to = b;
+            mk.toEnd = b == kAll;
+        }
+        return mk;
+    }
+
+    Placement placement(const json& p, const std::string& parent) {
+        if (!p.is_object()) fail("a placement must be an object");
+        const json* k[kPlaceKeys] = {};
+        for (const auto& [key, value] : p.get_ref<const Object&>())
+            if (int id = placementKey(key); id >= 0) k[id] = &value;
+        Placement out;
+        out.where = *file_ + ": " + path_;
+        if (!k[kName] || !k[kName]->is_string() || k[kName]->get_ref<const std::string&>().empty())
+            fail("/name", "a child needs a name");
+        out.name = k[kName]->get<std::string>();
+        if (out.name.find('/') != std::string::npos) fail("/name", "a name must not hold '/'");
+        if (k[kSymbol]) {
+            for (const auto& [key, value] : p.get_ref<const Object&>())
+                if (placementKey(key) < 0) fail("/" + key, "unknown key");
+            At at(*this, "symbol");
+            out.symbol = symbolRef(*k[kSymbol], parent + "/" + out.name);
         } else {
             // The placement's own symbol keys define the child's symbol in place.
-            json def = json::object();
-            for (auto it = p.begin(); it != p.end(); ++it) {
-                if (isSymbolKey(it.key()) && it.key() != "frames") def[it.key()] = it.value();
-            }
-            if (def.contains("text") && !p.contains("field")) def.erase("text");  // start text of nothing
-            inlineDefs_.push_back(std::make_unique<json>(std::move(def)));
-            out.symbol = inlineSymbol(*inlineDefs_.back(), parent + "/" + out.name, file, where, depth);
+            out.symbol = inlineSymbol(p, parent + "/" + out.name, true);
         }
-        if (p.contains("at")) {
-            const json& a = p["at"];
-            if (!a.is_array() || a.size() != 2 || !a[0].is_number() || !a[1].is_number())
-                fail(file, where + "/at", "must be [x, y]");
-            out.x = a[0].get<double>();
-            out.y = a[1].get<double>();
+        if (k[kAt]) {
+            At at(*this, "at");
+            std::tie(out.x, out.y) = pair(*k[kAt], "[x, y]");
         }
-        if (p.contains("scale")) {
-            const json& a = p["scale"];
-            if (!a.is_array() || a.size() != 2 || !a[0].is_number() || !a[1].is_number())
-                fail(file, where + "/scale", "must be [sx, sy]");
-            out.scaleX = a[0].get<double>();
-            out.scaleY = a[1].get<double>();
+        if (k[kScale]) {
+            At at(*this, "scale");
+            std::tie(out.scaleX, out.scaleY) = pair(*k[kScale], "[sx, sy]", -kMaxScale, kMaxScale);
         }
-        if (p.contains("hidden")) {
-            if (!p["hidden"].is_boolean()) fail(file, where + "/hidden", "must be true or false");
-            out.visible = !p["hidden"].get<bool>();
+        if (k[kHidden]) {
+            At at(*this, "hidden");
+            out.visible = !flag(*k[kHidden]);
         }
-        if (p.contains("text")) {
-            if (!p["text"].is_string()) fail(file, where + "/text", "must be a text");
-            out.text = p["text"].get<std::string>();
+        if (k[kPlaceText]) {
+            At at(*this, "text");
+            out.text = textOf(*k[kPlaceText]);
         }
-        if (p.contains("frames")) {
-            auto [a, b] = span(p["frames"], file, where + "/frames");
+        if (k[kPlaceFrames]) {
+            At at(*this, "frames");
+            auto [a, b] = span(*k[kPlaceFrames]);
             out.from = a;
             out.to = b;
             out.toEnd = b == kAll;
@@ -494,18 +734,17 @@ private:
         return out;
     }
 
-    static void validate(Symbol& s, const std::string& file, const std::string& where) {
+    void validate(Symbol& s) const {
         for (auto& [l, f] : s.labels)
             if (f > s.frames)
-                fail(file, where + "/labels/" + l,
-                     "frame " + std::to_string(f) + " outside frames 1.." + std::to_string(s.frames));
+                fail("/labels/" + l, "frame " + std::to_string(f) + " outside frames 1.." + std::to_string(s.frames));
         for (int f : s.stops)
-            if (f > s.frames) fail(file, where + "/stops", "frame " + std::to_string(f) + " outside the frames");
+            if (f > s.frames) fail("/stops", "frame " + std::to_string(f) + " outside the frames");
         for (auto& p : s.children) {
             if (p.toEnd) p.to = s.frames;
             if (p.from > s.frames || p.to > s.frames)
-                fail(file, where, "child \"" + p.name + "\" (" + p.where + "): span " + std::to_string(p.from) +
-                                      ".." + std::to_string(p.to) + " outside frames 1.." + std::to_string(s.frames));
+                fail("child \"" + p.name + "\" (" + p.where + "): span " + std::to_string(p.from) + ".." +
+                     std::to_string(p.to) + " outside frames 1.." + std::to_string(s.frames));
         }
         for (auto& sh : s.shapes)
             if (sh.toEnd) sh.to = s.frames;
@@ -517,20 +756,22 @@ private:
                 const auto& a = s.children[i];
                 const auto& b = s.children[j];
                 if (a.name == b.name && a.from <= b.to && b.from <= a.to)
-                    fail(file, where, "duplicate child name \"" + a.name + "\" on frame " +
-                                          std::to_string(std::max(a.from, b.from)) + " (" + b.where + ")");
+                    fail("duplicate child name \"" + a.name + "\" on frame " + std::to_string(std::max(a.from, b.from)) +
+                         " (" + b.where + ")");
             }
         for (auto& m : s.masks)
             if (!m.child.empty() && std::none_of(s.children.begin(), s.children.end(),
                                                  [&](const Placement& p) { return p.name == m.child; }))
-                fail(file, where + "/mask", "no child \"" + m.child + "\" to mask with");
+                fail("/mask", "no child \"" + m.child + "\" to mask with");
     }
 
     Art& art_;
     std::map<std::string, RawSymbol> raw_;
-    std::set<std::string> done_, busy_;
+    std::vector<std::unique_ptr<std::string>> files_;
     std::vector<std::unique_ptr<json>> docs_;
-    std::vector<std::unique_ptr<json>> inlineDefs_;
+    const std::string* file_ = nullptr;  // the file being read
+    std::string path_;                   // the JSON path being read in it
+    int nesting_ = 0;
     int stageLayer_ = -1;
     std::string stageFile_;
 };

@@ -4,7 +4,11 @@
 // A symbol is a timeline: frames numbered from 1, labels naming frames, plain graphics
 // drawn on frame spans, and children placed on frame spans. A text-field symbol is a box
 // whose text the game can set. The loader checks every reference and range and throws
-// ArtError naming the file and the place (a JSON path such as /symbols/Clip1/children/3).
+// ArtError naming the file and the place (a JSON path such as /symbols/Clip1/children/3);
+// so do the JSON library's own errors (bad syntax, a number too large for a double).
+// Every frame number and count lies in 1..kMaxFrames, and symbols read inside one another
+// (through extends, named children and symbols written in place alike) nest at most
+// kMaxNesting deep.
 
 #include <cstdint>
 #include <map>
@@ -15,6 +19,9 @@
 #include <vector>
 
 namespace pf {
+
+inline constexpr int kMaxFrames = 50000;
+inline constexpr int kMaxNesting = 64;
 
 struct Rect {
     double x = 0, y = 0, w = 0, h = 0;

@@ -53,7 +53,7 @@ TEST(ArtLoader, ErrorsNameTheFileAndThePlace) {
         const char* expect;
     };
     const std::vector<Case> cases = {
-        {"bad JSON", "{ \"stage\": ", "bad.json: not valid JSON"},
+        {"bad JSON", "{ \"stage\": ", "bad.json: /stage: not valid JSON at byte "},
         {"no stage", R"({"symbols": {"R": {}}})", "no file gives the stage"},
         {"root missing", R"({"stage": {"root": "Q"}, "symbols": {"R": {}}})", "/stage/root: no symbol \"Q\""},
         {"unknown symbol", "{" + stage + R"("symbols": {"R": {"children": [{"name": "a", "symbol": "Nope"}]}}})",
@@ -77,6 +77,87 @@ TEST(ArtLoader, ErrorsNameTheFileAndThePlace) {
     for (const auto& c : cases) {
         std::string err = errorOf(c.json);
         EXPECT_NE(err.find(c.expect), std::string::npos) << c.what << ": got \"" << err << "\"";
+    }
+}
+
+// Crafted files that once crashed the loader or were read wrongly: each now gives the
+// loader's own error, naming the file and the place.
+TEST(ArtLoader, CraftedFilesGiveAnErrorNeverACrashOrAWrongValue) {
+    const std::string stage = R"({"stage": {"root": "R"}, "symbols": {)";
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    // Symbols S0 .. S(n-1), each extending the next; R extends S0.
+    auto extendsChain = [&](int n) {
+        std::string t = stage + R"("R": {"extends": "S0"})";
+        for (int i = 0; i < n; ++i)
+            t += ",\"S" + std::to_string(i) + "\": {" +
+                 (i + 1 < n ? "\"extends\": \"S" + std::to_string(i + 1) + "\"" : std::string()) + "}";
+        return t + "}}";
+    };
+    // Symbols each placing the next as a named child.
+    auto childChain = [&](int n) {
+        std::string t = stage + R"("R": {"children": [{"name": "c", "symbol": "S0"}]})";
+        for (int i = 0; i < n; ++i)
+            t += ",\"S" + std::to_string(i) + "\": {" +
+                 (i + 1 < n ? "\"children\": [{\"name\": \"c\", \"symbol\": \"S" + std::to_string(i + 1) + "\"}]"
+                            : std::string()) +
+                 "}";
+        return t + "}}";
+    };
+    // Children written in place, each inside the previous.
+    auto inlineChain = [&](int n) {
+        return stage + R"("R": {"children": [)" + repeat(R"({"name": "c", "children": [)", n) + R"({"name": "c"})" +
+               repeat("]}", n) + "]}}}";
+    };
+    const std::string tooDeep = "symbols nested too deep: more than 64 levels";
+    struct Case {
+        const char* what;
+        std::string json;
+        std::string expect;  // "" : loads
+    };
+    const std::vector<Case> cases = {
+        {"10,000 symbols each extending the next", extendsChain(10000), "bad.json: /symbols/S63: " + tooDeep},
+        {"5,000 named children each inside the previous", childChain(5000), "bad.json: /symbols/S63: " + tooDeep},
+        {"5,000 children in place each inside the previous", inlineChain(5000),
+         "bad.json: /symbols/R" + repeat("/children/0", 64) + ": " + tooDeep},
+        {"as deep as allowed", extendsChain(63), ""},
+        {"one level more", extendsChain(64), tooDeep},
+        {"a number beyond a double", stage + R"("R": {"frames": 1e400}}})",
+         "bad.json: /symbols/R/frames: not valid JSON at byte "},
+        {"the library's own words kept", stage + R"("R": {"frames": 1e400}}})", "number overflow"},
+        {"deep lists where a shape goes", stage + R"("R": {"draw": )" + repeat("[", 100000) + repeat("]", 100000) + "}}}",
+         "/symbols/R/draw/0: a shape must be an object"},
+        {"deep lists under a key nobody reads", R"({"stage": {"root": "R", "x": )" + repeat("[", 100000) +
+                                                    repeat("]", 100000) + R"(}, "symbols": {"R": {}}})", ""},
+        {"a frame count past 2^32", stage + R"("R": {"length": 4294967297}}})",
+         "/symbols/R/length: must be a whole number of frames, 1 to 50000"},
+        {"a frame count past the largest", stage + R"("R": {"frames": 2000000000}}})",
+         "/symbols/R/frames: must be a whole number of frames, 1 to 50000"},
+        {"a label past int", stage + R"("R": {"labels": {"a1": 99999999999}}}})", "/symbols/R/labels/a1: a label names"},
+        {"a stop of 2^64-1", stage + R"("R": {"stops": [18446744073709551615]}}})", "/symbols/R/stops/0: must be a frame"},
+        {"a sound's frame past int", stage + R"("R": {"sounds": {"99999999999": "Button"}}}})",
+         "/symbols/R/sounds/99999999999: the key must be a frame number"},
+        {"a span past int", stage + R"("B": {}, "R": {"children": [{"name": "a", "symbol": "B", "frames": [1, 4294967298]}]}}})",
+         "/symbols/R/children/0/frames: span must be [from, to]"},
+        {"a shape's span of -2^63", stage + R"("R": {"draw": [{"rect": [0,0,1,1], "frames": -9223372036854775808}]}}})",
+         "/symbols/R/draw/0/frames: frames are numbered from 1"},
+        {"fps below 1", R"({"stage": {"root": "R", "fps": 0.001}, "symbols": {"R": {}}})",
+         "/stage/fps: must be between 1 and 240"},
+        {"a text size past reason", stage + R"("R": {"draw": [{"rect": [0,0,1,1], "size": 1e300}]}}})",
+         "/symbols/R/draw/0/size: must be between 0 and 1000"},
+        {"a position past reason", stage + R"("B": {}, "R": {"children": [{"name": "a", "symbol": "B", "at": [1e300, 0]}]}}})",
+         "/symbols/R/children/0/at: [x, y] must lie between"},
+        {"a misspelt key of a child written in place", stage + R"("R": {"children": [{"name": "a", "hiden": true}]}}})",
+         "/symbols/R/children/0/hiden: unknown key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err = errorOf(c.json);
+        if (c.expect.empty()) EXPECT_EQ(err, "");
+        else EXPECT_NE(err.find(c.expect), std::string::npos) << "got \"" << err.substr(0, 400) << "\"";
     }
 }
 
