@@ -59,6 +59,7 @@ Options parse(int argc, char** argv) {
         else usage("unknown argument \"" + a + "\"");
     }
     if (o.headless && o.script.empty()) usage("--headless needs --script FILE");
+    if (!o.headless && !o.script.empty()) usage("--script plays only with --headless");
     return o;
 }
 
@@ -142,7 +143,7 @@ int runScript(const Options& o) {
         if (p.is_relative() && out && *out) p = std::filesystem::path(out) / p;
         return pf::writeScreenshot(session->stage, p.string());
     };
-    int code = driver.runFile(o.script, std::cout);
+    int code = driver.runFile(o.script, std::cout, std::cerr);
     session.reset();
     if (ownDir) {
         std::error_code ec;

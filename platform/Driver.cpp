@@ -1,7 +1,9 @@
 #include "Driver.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -160,16 +162,41 @@ bool ScriptDriver::visibleCentre(const Clip& clip, const Stage& stage, Point& at
     return true;
 }
 
-int ScriptDriver::runFile(const std::string& path, std::ostream& out) {
+namespace {
+
+// A script's whole text, or "" with `why` set: a folder or a file that cannot be opened.
+bool readScript(const std::filesystem::path& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "is a folder, not a script";
+        return false;
+    }
+    errno = 0;
     std::ifstream in(path);
     if (!in) {
-        out << path << ": cannot be read\n";
-        out << "0 passed, 1 failed\n";
-        return 2;
+        why = std::string("cannot be read: ") + (errno ? std::strerror(errno) : "unknown reason");
+        return false;
     }
     std::ostringstream ss;
     ss << in.rdbuf();
-    return runText(path, ss.str(), out);
+    if (in.bad()) {
+        why = "cannot be read";
+        return false;
+    }
+    text = ss.str();
+    return true;
+}
+
+}  // namespace
+
+int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::string text, why;
+    if (!readScript(path, text, why)) {
+        err << path << ": " << why << "\n";
+        out << "0 passed, 1 failed\n";
+        return 2;
+    }
+    return runText(path, text, out);
 }
 
 namespace {
@@ -206,11 +233,9 @@ void expand(const std::string& name, const std::string& text, int depth, std::ve
         if (depth >= 8) bad("includes nested too deep");
         std::filesystem::path p(plain(w[1]));
         if (p.is_relative()) p = std::filesystem::path(name).parent_path() / p;
-        std::ifstream f(p);
-        if (!f) bad(p.string() + " cannot be read");
-        std::ostringstream ss;
-        ss << f.rdbuf();
-        expand(p.string(), ss.str(), depth + 1, out);
+        std::string included, why;
+        if (!readScript(p, included, why)) bad(p.string() + " " + why);
+        expand(p.string(), included, depth + 1, out);
     }
 }
 
@@ -245,6 +270,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         if (i >= w.size()) throw BadLine("expect what?");
         const std::string head = plain(w[i]);
         if (head == "locked" || head == "unlocked") {
+            if (w.size() != i + 1) throw BadLine("expect " + head + " takes nothing more");
             bool want = head == "locked";
             return {stage_->inputLocked() == want, stage_->inputLocked() ? "locked" : "unlocked"};
         }
@@ -367,6 +393,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     if (w.size() != 2) throw BadLine("wait MS");
                     double ms = number(w[1], "the time");
                     if (ms < 0) throw BadLine("the time must not be negative");
+                    if (ms > kLongestWaitMs) throw BadLine("a wait is at most a day of game time (86400000 ms)");
                     stage_->advance(ms);
                 } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "move") {
                     if (w.size() != 2 && w.size() != 3) throw BadLine(cmd + " T | " + cmd + " X Y");

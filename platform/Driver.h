@@ -4,7 +4,7 @@
 // One command a line; '#' starts a comment. Targets are '/'-joined child names matched
 // against the end of the full path of the clips now on the display list; no match or
 // several matches is an error that lists what exists there. Commands:
-//   wait MS | wait until CONDITION (CONDITION: anything that expect takes; 60 s at most)
+//   wait MS (a day at most) | wait until CONDITION (CONDITION: anything that expect takes; 60 s at most)
 //   tap T | press T | release T | move T     (at the centre of T's visible part)
 //   tap X Y | press X Y | release X Y | move X Y   (stage units)
 //   drag T1 T2 | drag X1 Y1 X2 Y2
@@ -18,7 +18,8 @@
 //   include FILE  (plays another script's lines here; FILE relative to this script's folder)
 // Once the game has closed, only expectations and a restart are played; any other command
 // ends the script there.
-// The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line. One
+// The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line or a
+// script that cannot be read (a folder, a missing file: why goes to the error stream). One
 // line per failed expectation, then "N passed, N failed".
 
 #include <functional>
@@ -30,6 +31,8 @@
 #include "Stage.h"
 
 namespace pf {
+
+inline constexpr double kLongestWaitMs = 24.0 * 3600 * 1000;
 
 class ScriptDriver {
 public:
@@ -44,7 +47,9 @@ public:
     std::function<std::string()> restart;
     void setStage(Stage& stage) { stage_ = &stage; }
 
-    int runFile(const std::string& path, std::ostream& out);
+    // Why a script cannot be read goes to `err` (to `out` in the short form).
+    int runFile(const std::string& path, std::ostream& out, std::ostream& err);
+    int runFile(const std::string& path, std::ostream& out) { return runFile(path, out, out); }
     int runText(const std::string& name, const std::string& text, std::ostream& out);
 
     int passed() const { return passed_; }

@@ -67,12 +67,31 @@ TEST(ScriptDriver, AFailedExpectationSaysWhereAndWhatWasFound) {
 
 TEST(ScriptDriver, BadLinesStopWithCodeTwo) {
     for (const char* bad : {"jump 3", "wait soon", "expect panel purple", "key home", "tap", "expect txt text 5",
-                            "network sideways", "expect store ../x empty", "expect \"open"}) {
+                            "network sideways", "expect store ../x empty", "expect \"open",
+                            // a wait past a day of game time would play frame by frame for hours
+                            "wait 1e12", "wait 86400001", "expect locked extra", "wait until unlocked now"}) {
         DriverWorld w;
         Outcome r = w.run(std::string(bad) + "\nexpect panel visible\n");
         EXPECT_EQ(r.code, 2) << bad << ": " << r.out;
         EXPECT_NE(r.out.find("test.script:1:"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("bad line"), std::string::npos) << r.out;
+    }
+}
+
+// A folder or a missing file is bad input, never "0 passed, 0 failed"; the reason goes to
+// the error stream.
+TEST(ScriptDriver, AScriptThatCannotBeReadIsBadInputAndSaysWhy) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {dir.string(), "is a folder"},
+        {(dir / "no-such-escape.script").string(), "cannot be read: No such file or directory"},
+    };
+    for (const auto& [path, why] : cases) {
+        DriverWorld w;
+        std::ostringstream out, err;
+        EXPECT_EQ(w.driver.runFile(path, out, err), 2) << path;
+        EXPECT_NE(err.str().find(path + ": " + why), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
     }
 }
 
@@ -160,6 +179,12 @@ TEST(ScriptDriver, IncludePlaysAnotherScriptAndNamesItsLines) {
     EXPECT_EQ(code, 1);
     EXPECT_NE(out.str().find("tap.script:2: expect txt text \"9\": found text \"1\""), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("1 passed, 1 failed"), std::string::npos) << out.str();
+
+    DriverWorld folder;
+    std::ofstream(dir / "folder.script") << "include parts\n";
+    std::ostringstream folderOut;
+    EXPECT_EQ(folder.driver.runFile((dir / "folder.script").string(), folderOut), 2);
+    EXPECT_NE(folderOut.str().find("parts is a folder"), std::string::npos) << folderOut.str();
 
     DriverWorld loop;
     std::ostringstream loopOut;
