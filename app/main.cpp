@@ -1,4 +1,5 @@
 // The game's entry: a window for a person, or the script driver headless.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -32,7 +33,7 @@ struct Options {
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "escape: " << why << "\n"
               << "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
-              << "       escape --headless --script FILE [--data-dir DIR] [--android-sim] [--art PATH | --art-over PATH]...\n";
+              << "       escape --headless --script FILE [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n";
     std::exit(2);
 }
 
@@ -101,6 +102,8 @@ int runScript(const Options& o) {
     auto art = loadTheArt(o);
     pf::FakeServices fakes;
     fakes.app.android = o.androidSim;
+    // --network sets the state the game starts with; the script's network lines move it on.
+    if (!o.network.empty()) fakes.network.list = std::vector<pf::NetInterface>{{"eth0", o.network == "up"}};
     // Saves go to real files, but never into the player's own folder.
     const bool ownDir = o.dataDir.empty();
     const std::filesystem::path dir = ownDir ? freshDataDir() : std::filesystem::path(o.dataDir);
@@ -136,11 +139,17 @@ int runScript(const Options& o) {
         driver.setStage(session->stage);
         return "";
     };
-    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it).
-    driver.screenshot = [&](const std::string& file) {
+    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it);
+    // then nothing may be written outside that folder.
+    driver.screenshot = [&](const std::string& file) -> std::string {
         std::filesystem::path p(file);
         const char* out = std::getenv("ESCAPE_OUTPUT_DIR");
-        if (p.is_relative() && out && *out) p = std::filesystem::path(out) / p;
+        if (out && *out) {
+            const bool climbs = std::find(p.begin(), p.end(), "..") != p.end();
+            if (!p.is_relative() || climbs)
+                return "screenshot \"" + file + "\": with ESCAPE_OUTPUT_DIR set, give a path inside it";
+            p = std::filesystem::path(out) / p;
+        }
         return pf::writeScreenshot(session->stage, p.string());
     };
     int code = driver.runFile(o.script, std::cout, std::cerr);

@@ -208,6 +208,9 @@ TEST(SimAds, AnUnfilledVideoRequestSaysSo) {
 TEST(SimAds, AdsThatAreGoneLeaveHarmlessTimers) {
     Stage stage(loadArtFromStrings({{"ads.json", kArt}}));
     DesktopApp app(true);
+    std::vector<std::string> seen;
+    app.activated.connect(&seen, [&] { seen.push_back("activated"); });
+    app.deactivated.connect(&seen, [&] { seen.push_back("deactivated"); });
     {
         SimBannerAds ads(app);
         SimVideoAds video;
@@ -215,11 +218,21 @@ TEST(SimAds, AdsThatAreGoneLeaveHarmlessTimers) {
         video.attach(stage.scheduler());
         ads.setupBanner("b");
         ads.loadBanner();
+        ads.setupInterstitial("i");
+        ads.loadInterstitial();
+        stage.advance(1000);
+        ASSERT_TRUE(ads.interstitialReady());
+        // On screen: the move to the background and the closing that brings the game back
+        // are both still to come when the service goes.
+        ads.showInterstitial();
+        ads.loadBanner();
         video.configure({}, "a", "z");
         video.request("z");
+        ASSERT_GE(stage.scheduler().timerCount(), 4u);
     }
     stage.advance(10000);  // their answers fall due after they are gone
-    SUCCEED();
+    EXPECT_EQ(stage.scheduler().timerCount(), 0u);
+    EXPECT_TRUE(seen.empty()) << "a service that is gone still moved the application: " << seen.front();
 }
 
 TEST(DesktopServices, AdsExistOnlyWithTheAndroidSwitch) {
