@@ -66,6 +66,7 @@ void Stage::tick() {
 void Stage::cancelOwner(Owner owner) {
     scheduler_.cancelOwner(owner);
     enterFrame_.disconnect(owner);
+    release_.disconnect(owner);
 }
 
 std::vector<ClipPtr> Stage::displayList() const {
@@ -159,6 +160,11 @@ void Stage::pointerUp(double x, double y) {
     down_ = false;
     ClipPtr pressed = pressTarget_.lock();
     pressTarget_.reset();
+    releaseOnClips(x, y, pressed);
+    release_.emit(pointer_);
+}
+
+void Stage::releaseOnClips(double x, double y, const ClipPtr& pressed) {
     if (locked_) return;
     ClipPtr t = hitTest(x, y);
     if (!t) return;

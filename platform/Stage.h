@@ -25,6 +25,8 @@
 //     from the target to each ancestor up to the root; each clip's listeners for it run.
 //  5. A tap is a release on the same target as the press before it. A release reaches
 //     every ancestor of its target (so the level stage clip hears a release on any child).
+//     The stage's own release listeners (onRelease) hear every release after the clips
+//     have: wherever it lands, on no clip at all, and with the input lock on.
 //  6. The input lock is one switch over the whole root (not a count): while it is on, no
 //     press, release or tap reaches any clip; a press made while it was on makes no tap
 //     when released after it went off. Frame handlers, timers, tweens, keys and other
@@ -74,7 +76,10 @@ public:
     void onEnterFrame(Owner owner, std::function<void()> fn) { enterFrame_.connect(owner, std::move(fn)); }
     void offEnterFrame(Owner owner) { enterFrame_.disconnect(owner); }
     bool hasEnterFrame(Owner owner) const { return enterFrame_.connected(owner); }
-    // Cancels the owner's timers, tweens and per-frame listener.
+    // Release listeners of the stage itself, keyed by owner (rule 5).
+    void onRelease(Owner owner, std::function<void(Point)> fn) { release_.connect(owner, std::move(fn)); }
+    void offRelease(Owner owner) { release_.disconnect(owner); }
+    // Cancels the owner's timers, tweens, per-frame listener and release listener.
     void cancelOwner(Owner owner);
 
     // Input in stage units.
@@ -97,6 +102,7 @@ public:
 private:
     friend class Clip;
     void dispatch(MouseEv ev, const ClipPtr& target, double x, double y);
+    void releaseOnClips(double x, double y, const ClipPtr& pressed);
     ClipPtr hitIn(const ClipPtr& clip, Point p) const;
 
     std::shared_ptr<const Art> art_;
@@ -104,6 +110,7 @@ private:
     Scheduler scheduler_;
     ClipPtr root_;
     Signal<> enterFrame_;
+    Signal<Point> release_;
     double nextTick_ = 0;
     long long tickCount_ = 0;
     Point pointer_;

@@ -44,6 +44,7 @@ void LevelEngine::END_DRAG_FUN() {
     if (GME_DRAG_CLIP) GME_DRAG_CLIP->visible = true;
     parkGhost();
     stage_->offEnterFrame(this);
+    stage_->offRelease(this);
     GAME_LEVEL->off(MouseEv::Release, "PAN_UP_FUN");
 }
 
@@ -89,6 +90,11 @@ void LevelEngine::PAN_DOWN_FUN(const MouseEvent& e) {
     GAME_LEVEL->on(MouseEv::Release, "PAN_UP_FUN", [this, alive](const MouseEvent& ev) {
         if (alive.lock()) PAN_UP_FUN(ev);
     });
+    // A release that the level's clip does not hear (on a dialog of the root, off the stage,
+    // under the input lock) still ends the drag, as a miss.
+    stage_->onRelease(this, [this, alive](pf::Point) {
+        if (alive.lock()) END_DRAG_FUN();
+    });
 }
 
 void LevelEngine::PAN_ENTER_FUN() {
@@ -123,6 +129,7 @@ void LevelEngine::PAN_UP_FUN(const MouseEvent&) {
     parkGhost();
     dragOpen_ = false;
     stage_->offEnterFrame(this);
+    stage_->offRelease(this);
     GAME_LEVEL->off(MouseEv::Release, "PAN_UP_FUN");
 }
 

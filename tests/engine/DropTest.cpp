@@ -1,5 +1,7 @@
 // Dragging and the drop rules, one rule kind after another.
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "EngineHarness.h"
 
@@ -315,21 +317,53 @@ expect m5_1 label a2
     EXPECT_TRUE(h.level().GME_ARRAY.empty());
 }
 
-// A drag whose release never came (input locked, or the application sent away) must not
-// leave its item hidden: the next press ends it, and so does deactivation.
+// A drag whose release never came (the finger lifted outside the window, or the application
+// sent away) must not leave its item hidden: the next press ends it, and so does deactivation.
 TEST(Drop, ADragWithoutItsReleaseIsEndedByTheNextPressOrByDeactivation) {
     Harness h;
     h.startRun();
     RUN_OK(h, pick({"Clip1/obj1_0", "Clip1/obj2_0"}) + "press md1\nexpect md1 hidden\n");
-    h.stage.setInputLocked(true);
-    h.stage.pointerUp(400, 300);  // lost
-    h.stage.setInputLocked(false);
     EXPECT_TRUE(h.level().dragOpen());
     RUN_OK(h, "press md2\nexpect md1 visible\nexpect md2 hidden\n");
     h.fakes.app.toBackground();
     EXPECT_FALSE(h.level().dragOpen());
     RUN_OK(h, "expect md2 visible\nexpect called at 1000 0\n");
     EXPECT_FALSE(h.stage.hasEnterFrame(&h.level()));
+}
+
+// Wherever the finger is lifted, the drag ends there: the item back in the strip, the ghost
+// parked, and no later release counts as its drop.
+TEST(Drop, AReleaseThatTheLevelDoesNotHearStillEndsTheDrag) {
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> release;
+    };
+    const std::vector<Case> cases{
+        {"on the exit dialog",
+         [](Harness& h) {
+             RUN_OK(h, "key back\nwait 1000\nexpect ext_level at 0 0\nrelease ext_level/exNo\n");
+             EXPECT_FALSE(h.level().dragOpen()) << "the release on the dialog left the drag open";
+             RUN_OK(h, "tap ext_level/exNo\n");
+         }},
+        {"under the input lock",
+         [](Harness& h) {
+             h.stage.setInputLocked(true);
+             RUN_OK(h, "release m1_1/hitMc\n");
+             h.stage.setInputLocked(false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(TestLevel::testVariant(), true);
+        h.startRun();
+        RUN_OK(h, pick({"Clip1/obj1_0"}) + "tap Clip1/m1\npress md1\nmove 400 300\nwait 200\nexpect md1 hidden\n");
+        c.release(h);
+        RUN_OK(h, "expect md1 visible\nexpect called at 1000 0\n");
+        EXPECT_FALSE(h.level().dragOpen());
+        EXPECT_FALSE(h.stage.hasEnterFrame(&h.level()));
+        RUN_OK(h, "press m1_1/hitMc\nrelease m1_1/hitMc\nwait 100\n");
+        EXPECT_EQ(h.level().HIT_ID_ARR[1], 0) << "a later release was taken as the drop";
+    }
 }
 
 TEST(Drop, AnItemWithoutARuleDoesNotDrag) {

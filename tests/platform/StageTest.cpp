@@ -152,6 +152,39 @@ TEST(StageInput, TheInputLockStopsPressReleaseAndTapButNotTime) {
     EXPECT_EQ(w.log.size(), 9u);
 }
 
+TEST(StageInput, AReleaseThatSwitchesTheLockOnMakesNoTap) {
+    InputWorld w;
+    // The button's release starts an animation that locks input: the tap must not follow,
+    // although press and release landed on the same clip.
+    w.root->child("panel")->child("btn")->on(MouseEv::Release, "lock", [&](const pf::MouseEvent&) {
+        w.stage.setInputLocked(true);
+    });
+    w.tapAt(420, 20);
+    EXPECT_EQ(w.log.back(), "release root<btn");
+    for (const auto& e : w.log) EXPECT_EQ(e.find("tap"), std::string::npos) << e;
+}
+
+TEST(StageInput, TheStagesReleaseListenersHearEveryReleaseAfterTheClips) {
+    InputWorld w;
+    w.stage.onRelease(&w.log, [&](pf::Point p) {
+        w.log.push_back("stage " + std::to_string(static_cast<int>(p.x)) + "," + std::to_string(static_cast<int>(p.y)));
+    });
+    w.tapAt(420, 20);
+    EXPECT_EQ(w.log.back(), "stage 420,20");
+    EXPECT_EQ(w.log[w.log.size() - 2], "tap root<btn");
+    w.log.clear();
+    w.stage.pointerUp(-50, -50);  // off the stage: no clip under it
+    EXPECT_EQ(w.log, std::vector<std::string>{"stage -50,-50"});
+    w.log.clear();
+    w.stage.setInputLocked(true);
+    w.tapAt(420, 20);
+    EXPECT_EQ(w.log, std::vector<std::string>{"stage 420,20"});
+    w.stage.cancelOwner(&w.log);
+    w.log.clear();
+    w.tapAt(420, 20);
+    EXPECT_TRUE(w.log.empty());
+}
+
 TEST(StageInput, AHandlerMayRemoveItsOwnClipAndBubblingGoesOn) {
     InputWorld w;
     w.root->child("panel")->child("btn")->on(MouseEv::Tap, "leave", [&](const pf::MouseEvent&) {
