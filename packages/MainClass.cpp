@@ -245,6 +245,7 @@ void MainClass::LEVEL_N_FUN(int n) {
 }
 
 void MainClass::dropLevel(int n) {
+    dropExitRequest();
     if (n < 1 || n > 4 || !Obj[n]) return;
     std::shared_ptr<LevelObject> level = std::move(Obj[n]);
     Obj[n].reset();

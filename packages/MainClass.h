@@ -145,6 +145,11 @@ private:
     void handleInterstitialEvent(const pf::VideoEvent& e);
     void PlayGoFun();
     void openWalkthrough();
+    // True while no ad may be asked for or shown: the game is in the background or the exit
+    // dialog is open.
+    bool adsHeld() const;
+    // Makes the banner and video requests that were held back, once nothing holds them.
+    void catchUpAds();
 
     // ---- lifecycle, keys and the exit dialog
     void handleActivate();
@@ -155,6 +160,7 @@ private:
     void ETween1();
     void ETween2(const pf::MouseEvent& e);
     void ETween3(const pf::MouseEvent& e);
+    void dropExitRequest();
 
     // ---- small helpers
     bool isAndroid() const;
@@ -175,6 +181,12 @@ private:
     GameSettings settings_;
     LevelFactory factory_;
     bool exitDialogOpen_ = false;
+    pf::TimerId exitTimer_ = 0;  // the exit dialog's last 200 ms
+    // Banner and video calls held back while adsHeld(), made by catchUpAds().
+    struct HeldAds {
+        bool bannerDispose = false, bannerSetup = false, bannerLoad = false, videoRequest = false;
+    };
+    HeldAds held_;
     // Dropped level objects, kept until their own handlers have returned.
     std::vector<std::shared_ptr<LevelObject>> graveyard_;
     pf::TimerId buryTimer_ = 0;

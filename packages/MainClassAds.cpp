@@ -2,11 +2,26 @@
 // hint hand-off (a video ad, or the level's walkthrough page in the browser).
 #include "MainClass.h"
 
+#include <utility>
+
 bool MainClass::isAndroid() const { return services_.app && services_.app->isAndroid(); }
 
 pf::BannerAdService* MainClass::bannerAds() const { return isAndroid() ? services_.ads : nullptr; }
 
 bool MainClass::videoSupported() const { return services_.video && services_.video->supported(); }
+
+bool MainClass::adsHeld() const { return isBackground || GAME_DEACTIVE; }
+
+// The banner and video calls that were held back are made now, in the order they always
+// come in: the old banner away, the new one set up, then asked for.
+void MainClass::catchUpAds() {
+    if (adsHeld()) return;
+    const HeldAds held = std::exchange(held_, HeldAds{});
+    if (held.bannerDispose) destroyAd();
+    if (held.bannerSetup) LOAD_BANNER();
+    if (held.bannerLoad) showSmartBanner();
+    if (held.videoRequest) AdcolonyRequestFun();
+}
 
 // ------------------------------------------------------------------ banner and interstitial
 
@@ -21,12 +36,23 @@ void MainClass::AdMobExample() {
 }
 
 void MainClass::LOAD_BANNER() {
-    if (pf::BannerAdService* ads = bannerAds()) ads->setupBanner(settings_.bta);
+    pf::BannerAdService* ads = bannerAds();
+    if (!ads) return;
+    if (adsHeld()) {
+        held_.bannerSetup = true;
+        return;
+    }
+    ads->setupBanner(settings_.bta);
 }
 
 void MainClass::showSmartBanner() {
     pf::BannerAdService* ads = bannerAds();
-    if (ads && !isBackground) ads->loadBanner();
+    if (!ads) return;
+    if (adsHeld()) {
+        held_.bannerLoad = true;
+        return;
+    }
+    ads->loadBanner();
 }
 
 void MainClass::banner_new() {
@@ -35,7 +61,13 @@ void MainClass::banner_new() {
 }
 
 void MainClass::destroyAd() {
-    if (pf::BannerAdService* ads = bannerAds()) ads->disposeBanner();
+    pf::BannerAdService* ads = bannerAds();
+    if (!ads) return;
+    if (adsHeld()) {
+        held_.bannerDispose = true;
+        return;
+    }
+    ads->disposeBanner();
 }
 
 void MainClass::preloadInterstitialAd() {
@@ -96,7 +128,10 @@ void MainClass::PlayGoFun() {
     if (rootShows("a5") && ExitAdShow) {
         ExitAdShow = false;
         OnAdComplete = false;
-        stage_.scheduler().setTimeout(200, [this] { ETween1(); }, this);
+        exitTimer_ = stage_.scheduler().setTimeout(200, [this] {
+            exitTimer_ = 0;
+            ETween1();
+        }, this);
     }
 }
 
@@ -112,11 +147,16 @@ void MainClass::AdColonyExample() {
 }
 
 void MainClass::AdcolonyRequestFun() {
-    if (videoSupported()) services_.video->request(settings_.android_video_zone);
+    if (!videoSupported()) return;
+    if (adsHeld()) {
+        held_.videoRequest = true;
+        return;
+    }
+    services_.video->request(settings_.android_video_zone);
 }
 
 void MainClass::AdcolonyShowFun() {
-    if (videoSupported() && interstitialVideoAd) services_.video->show(interstitialVideoAd);
+    if (videoSupported() && interstitialVideoAd && !adsHeld()) services_.video->show(interstitialVideoAd);
 }
 
 void MainClass::handleInterstitialEvent(const pf::VideoEvent& e) {

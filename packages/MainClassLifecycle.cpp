@@ -55,6 +55,7 @@ void MainClass::onResume() {
         if (pf::ClipPtr loader = loaderAnim()) loader->play();
     }
     if (rootShows("a5") && LOADPANCLIP && LOADPANCLIP->currentFrame() > 1) LOADPANCLIP->play();
+    catchUpAds();
 }
 
 void MainClass::handleKeys(pf::KeyEvent& e) {
@@ -86,6 +87,16 @@ void MainClass::ExitAdFun() {
     ETween1();
 }
 
+// A key's request to leave belongs to the level it was made in: once that level is left, or
+// the dialog it asked for has closed, no dialog may open from it later and it no longer
+// holds back the interstitials of the loading screen and the level's end.
+void MainClass::dropExitRequest() {
+    ExitAdShow = false;
+    stage_.scheduler().cancel(exitTimer_);
+    exitTimer_ = 0;
+    if (!exitDialogOpen_) BackPressed = false;
+}
+
 // Opens the exit dialog.
 void MainClass::ETween1() {
     isBackground = true;
@@ -114,8 +125,8 @@ void MainClass::ETween1() {
 void MainClass::ETween2(const pf::MouseEvent&) {
     isBackground = false;
     onLoaderStart = false;
-    BackPressed = false;
     exitDialogOpen_ = false;
+    dropExitRequest();
     pf::ClipPtr dialog = exitDialog();
     unbutton(dialog->child("exYes"));
     dialog->x = 0;
@@ -127,8 +138,8 @@ void MainClass::ETween2(const pf::MouseEvent&) {
 // The exit dialog's no. Input stays free, whatever was locked when the dialog opened.
 void MainClass::ETween3(const pf::MouseEvent&) {
     isBackground = false;
-    BackPressed = false;
     exitDialogOpen_ = false;
+    dropExitRequest();
     if (rootShows("a5") && LOADPANCLIP && LOADPANCLIP->currentFrame() > 1) LOADPANCLIP->play();
     if (rootShows("a1") && LoadOnce) {
         LoadOnce = false;
@@ -143,4 +154,5 @@ void MainClass::ETween3(const pf::MouseEvent&) {
     unbutton(dialog->child("exNo"));
     dialog->x = 0;
     dialog->y = -800;
+    catchUpAds();
 }

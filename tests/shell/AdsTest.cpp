@@ -93,6 +93,59 @@ TEST(Ads, NoBannerOrInterstitialIsRequestedWhileTheExitDialogIsOpenOrTheGameIsIn
     EXPECT_EQ(h.since(), std::vector<std::string>{"ad setupInterstitial inter-7"});
 }
 
+// The banner and video calls among the events, in order (the interstitial has its own road).
+std::vector<std::string> bannerAndVideo(const std::vector<std::string>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events)
+        if (e.rfind("ad ", 0) == 0 && e.find("Interstitial") == std::string::npos) out.push_back(e);
+    return out;
+}
+
+TEST(Ads, ARequestThatFallsInTheBackgroundOrUnderTheExitDialogIsMadeWhenBothAreOver) {
+    const std::vector<std::string> renewal{"ad disposeBanner", "ad setupBanner banner-7", "ad loadBanner"};
+    struct Case {
+        const char* what;
+        std::function<void(Harness&)> answer;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        // What the level does when the network comes back.
+        {"the network back", [](Harness& h) { h.game().destroyAd(); h.game().banner_new(); }, renewal},
+        {"a banner failed", [](Harness& h) { h.fakes.ads.adFailed.emit(pf::AdType::Banner); }, renewal},
+        {"a hint video closed",
+         [](Harness& h) { videoEvent(h, pf::VideoEventType::Close, video("zone-7")); }, {"ad videoRequest zone-7"}},
+        {"a video request not filled",
+         [](Harness& h) { videoEvent(h, pf::VideoEventType::RequestNotFilled); }, {"ad videoRequest zone-7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h(true);
+        h.startRun(1);
+        h.fakes.app.toBackground();
+        h.since();
+        c.answer(h);
+        EXPECT_EQ(bannerAndVideo(h.since()), std::vector<std::string>{}) << "asked for in the background";
+        h.fakes.app.toForeground();
+        EXPECT_EQ(bannerAndVideo(h.since()), c.calls);
+
+        // Under the exit dialog it waits for the dialog's no, also across a trip to the back.
+        h.key(pf::Key::Back);
+        h.wait(1000);
+        ASSERT_TRUE(h.dialogOpen());
+        h.since();
+        c.answer(h);
+        h.fakes.app.toBackground();
+        h.fakes.app.toForeground();
+        EXPECT_EQ(bannerAndVideo(h.since()), std::vector<std::string>{}) << "asked for under the exit dialog";
+        h.tap("ext_level/exNo");
+        EXPECT_EQ(bannerAndVideo(h.since()), c.calls);
+        // Made once: nothing is left over for the next return.
+        h.fakes.app.toBackground();
+        h.fakes.app.toForeground();
+        EXPECT_EQ(bannerAndVideo(h.since()), std::vector<std::string>{});
+    }
+}
+
 TEST(Hint, AReadyVideoIsShownAndTheWalkthroughOpensWhenItClosesThenAtOnceForTheRestOfTheLevel) {
     Harness h(true);
     h.startRun(2);

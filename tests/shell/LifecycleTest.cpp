@@ -128,6 +128,39 @@ TEST(Keys, BackInALevelUnderWayShowsAnInterstitialAndTheDialog900msAfterTheKey) 
     EXPECT_EQ(saves(h), 1);
 }
 
+TEST(Keys, AKeyWhoseLevelIsLeftBeforeItsDialogOpensLeavesNothingBehind) {
+    struct Case {
+        const char* what;
+        double homeAfter;  // ms after the key
+        bool backgroundTrip;
+    };
+    // Before the interstitial's follow-up, and between it and the dialog's own 200 ms.
+    for (const Case& c : {Case{"home at 300 ms", 300, false}, Case{"home at 300 ms, then the back", 300, true},
+                          Case{"home at 800 ms", 800, false}}) {
+        SCOPED_TRACE(c.what);
+        Harness h(true);
+        h.startRun(2);
+        h.key(pf::Key::Back);
+        h.wait(c.homeAfter);
+        h.tap("StartGameMc/MainGameMc2/homeBtn");
+        ASSERT_EQ(h.rootLabel(), "a4");
+        h.wait(2000);
+        EXPECT_FALSE(h.dialogOpen()) << "opened over level select";
+        if (c.backgroundTrip) {
+            h.fakes.app.toBackground();
+            h.fakes.app.toForeground();
+        }
+        // The next level's ending has its interstitial, and no exit dialog follows it.
+        const std::size_t shows = h.count("ad showInterstitial");
+        h.endRun(1);
+        ASSERT_TRUE(h.stepUntil([&] { return h.count("ad showInterstitial") > shows; }, 5000))
+            << "the ending showed no interstitial";
+        h.wait(3000);
+        EXPECT_EQ(h.live(1)->finalPages, 1);
+        EXPECT_FALSE(h.dialogOpen()) << "opened over the final page";
+    }
+}
+
 TEST(Keys, InALevelUnderWayNoInterstitialMeansNoDialog) {
     struct Case {
         const char* why;
