@@ -24,6 +24,16 @@ std::string Clip::path() const {
     return parent_->path() + "/" + name_;
 }
 
+void Clip::changed() {
+    if (stage_) stage_->dirty = true;
+}
+
+void Clip::setText(const std::string& t) {
+    if (t == text_) return;
+    changed();
+    text_ = t;
+}
+
 ClipPtr Clip::parentPtr() const { return parent_ ? parent_->shared_from_this() : nullptr; }
 
 // ------------------------------------------------------------------ timeline
@@ -55,7 +65,6 @@ std::map<std::string, int> Clip::labelMap() const {
 }
 
 void Clip::stop() {
-    if (playing_ && stage_) stage_->dirty = true;
     playing_ = false;
 }
 
@@ -84,7 +93,7 @@ void Clip::enterFrame(int frame) {
     rebuildChildren(frame);
     if (std::find(symbol_->stops.begin(), symbol_->stops.end(), frame) != symbol_->stops.end()) playing_ = false;
     if (stage_) {
-        stage_->dirty = true;
+        changed();
         if (stage_->services() && stage_->services()->sound)
             for (const auto& s : symbol_->sounds)
                 if (s.frame == frame) stage_->services()->sound->play(s.name);
@@ -181,11 +190,12 @@ void Clip::rebuildChildren(int frame) {
 void Clip::attach(Stage* stage, Clip* parent) {
     stage_ = stage;
     parent_ = parent;
+    changed();
     for (auto& c : children_) c->attach(stage, this);
 }
 
 void Clip::detach() {
-    if (stage_) stage_->dirty = true;
+    changed();
     stage_ = nullptr;
     for (auto& c : children_) c->detach();
 }
@@ -244,7 +254,7 @@ void Clip::setChildIndex(const Clip& c, int index) {
     placementOf_.erase(placementOf_.begin() + static_cast<long>(f));
     children_.insert(children_.begin() + static_cast<long>(t), keep);
     placementOf_.insert(placementOf_.begin() + static_cast<long>(t), place);
-    if (stage_) stage_->dirty = true;
+    changed();
 }
 
 void Clip::raiseToTop(const Clip& c) { setChildIndex(c, numChildren() - 1); }

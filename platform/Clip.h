@@ -64,6 +64,12 @@
 //     its children included (visible or not), in stage coordinates; hitTestObject()
 //     compares two such boxes and ignores visibility, masks and whether either is on the
 //     stage.
+//
+// Drawing
+// 17. Every change that alters what a clip on the stage draws marks the stage changed:
+//     its text, visibility, position, scale or glow (writes through Drawn<T>, so none can
+//     be missed), its frame, its children being added, removed or restacked. A write of
+//     the value a field already holds changes nothing and marks nothing.
 
 #include <functional>
 #include <map>
@@ -80,6 +86,27 @@ namespace pf {
 class Clip;
 class Stage;
 using ClipPtr = std::shared_ptr<Clip>;
+
+// A display value of a clip: read like the plain value; a write of a new value tells the
+// clip's stage that the picture changed (Clip rule 17).
+template <typename T>
+class Drawn {
+public:
+    Drawn(Clip* owner, T value) : owner_(owner), value_(value) {}
+    Drawn(const Drawn&) = delete;
+    Drawn& operator=(const Drawn& other) { return *this = other.value_; }
+    Drawn& operator=(T value);
+    operator T() const { return value_; }
+    T get() const { return value_; }
+    Drawn& operator+=(T d) { return *this = value_ + d; }
+    Drawn& operator-=(T d) { return *this = value_ - d; }
+    Drawn& operator*=(T d) { return *this = value_ * d; }
+    Drawn& operator/=(T d) { return *this = value_ / d; }
+
+private:
+    Clip* owner_;
+    T value_;
+};
 
 class ClipError : public std::runtime_error {
 public:
@@ -152,18 +179,18 @@ public:
     // Finds a descendant by a '/'-joined path of names, e.g. "Clip1/m5/m5_1".
     ClipPtr descendant(const std::string& path) const;
 
-    // ---- display
-    bool visible = true;
-    double x = 0, y = 0;
-    double scaleX = 1, scaleY = 1;
+    // ---- display (rule 17: every write that alters the picture marks the stage changed)
+    Drawn<bool> visible{this, true};
+    Drawn<double> x{this, 0}, y{this, 0};
+    Drawn<double> scaleX{this, 1}, scaleY{this, 1};
+    Drawn<bool> glow{this, false};
     bool buttonMode = false;
     bool mouseEnabled = true;
     bool mouseChildren = true;
-    bool glow = false;
     void setGlow(bool on) { glow = on; }
     // A text field's text (any clip may hold one; text-field symbols draw it).
     const std::string& text() const { return text_; }
-    void setText(const std::string& t) { text_ = t; }
+    void setText(const std::string& t);
     bool isTextField() const { return symbol_->field.has_value(); }
     // Visible and every ancestor visible, and on the stage.
     bool shownOnStage() const;
@@ -195,6 +222,9 @@ public:
 
 private:
     friend class Stage;
+    template <typename T>
+    friend class Drawn;
+    void changed();  // something it draws is about to change
     struct Listening {
         std::string key;
         Listener fn;
@@ -222,5 +252,14 @@ private:
     std::map<MouseEv, std::vector<Listening>> listeners_;
     long long movedInTick_ = -1;
 };
+
+template <typename T>
+Drawn<T>& Drawn<T>::operator=(T value) {
+    if (value != value_) {
+        owner_->changed();
+        value_ = value;
+    }
+    return *this;
+}
 
 }  // namespace pf

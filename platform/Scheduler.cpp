@@ -81,7 +81,6 @@ void Scheduler::finishTween(TimerId id) {
     if (auto c = it->second.clip.lock()) {
         if (it->second.toX) c->x = *it->second.toX;
         if (it->second.toY) c->y = *it->second.toY;
-        if (c->stage()) c->stage()->dirty = true;
     }
     tweens_.erase(it);
 }
@@ -99,7 +98,6 @@ void Scheduler::updateTweens() {
         double k = ease(t.easing, p);
         if (t.toX) c->x = t.fromX + (*t.toX - t.fromX) * k;
         if (t.toY) c->y = t.fromY + (*t.toY - t.fromY) * k;
-        if (c->stage()) c->stage()->dirty = true;
         ++it;
     }
 }

@@ -136,7 +136,6 @@ void Stage::dispatch(MouseEv ev, const ClipPtr& target, double x, double y) {
             l.fn(e);
         }
     }
-    dirty = true;
 }
 
 void Stage::pointerDown(double x, double y) {
@@ -152,7 +151,6 @@ void Stage::pointerDown(double x, double y) {
 
 void Stage::pointerMove(double x, double y) {
     pointer_ = {x, y};
-    if (down_) dirty = true;
 }
 
 void Stage::pointerUp(double x, double y) {

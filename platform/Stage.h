@@ -93,7 +93,7 @@ public:
     void setInputLocked(bool locked) { locked_ = locked; }
     bool inputLocked() const { return locked_; }
 
-    // Set whenever something that is drawn may have changed; the front-end clears it.
+    // Set whenever something that is drawn changed (Clip rule 17); the front-end clears it.
     bool dirty = true;
 
     // All clips on the display list, in display order.

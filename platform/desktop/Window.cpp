@@ -41,10 +41,13 @@ public:
         // A window that shows from the start is an application in front.
         if ((SDL_GetWindowFlags(win_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN)
             activate();
-        auto last = Clock::now();
+        double last = clockMs();
         while (!ending()) {
             SDL_Event ev;
-            if (SDL_WaitEventTimeout(&ev, waitMs())) {
+            if (opts_.waitFor) {
+                opts_.waitFor(waitMs());
+                while (!ending() && SDL_PollEvent(&ev)) handle(ev);
+            } else if (SDL_WaitEventTimeout(&ev, waitMs())) {
                 handle(ev);
                 while (!ending() && SDL_PollEvent(&ev)) handle(ev);
             }
@@ -52,8 +55,8 @@ public:
             desk_.poll();
             if (ending()) break;
 
-            auto now = Clock::now();
-            double ms = std::chrono::duration<double, std::milli>(now - last).count();
+            const double now = clockMs();
+            const double ms = now - last;
             last = now;
             stage_.advance(std::clamp(ms, 0.0, opts_.maxStepMs));
             if (ending()) break;
@@ -63,6 +66,11 @@ public:
     }
 
 private:
+    double clockMs() const {
+        if (opts_.clockMs) return opts_.clockMs();
+        return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count();
+    }
+
     bool ending() const { return end_ || desk_.app.closeRequested(); }
 
     // Milliseconds until the next frame tick or timer, at most a second.
@@ -90,6 +98,7 @@ private:
         SDL_RenderPresent(ren_);
         stage_.dirty = false;
         redraw_ = false;
+        if (opts_.framed) opts_.framed();
     }
 
     void deactivate() {

@@ -18,6 +18,7 @@
 //    frame tick, timer or event, and it moves the stage on by the real time that passed
 //    (a gap longer than maxStepMs counts as maxStepMs).
 
+#include <functional>
 #include <string>
 
 #include "Services.h"
@@ -32,6 +33,13 @@ struct WindowOptions {
     int width = 0, height = 0;  // the window's first size; 0: the stage's size
     std::string fontPath;       // empty: the font fontconfig gives for "DejaVu Sans"
     double maxStepMs = 250;
+
+    // For tests, a loop on virtual time: when set, the loop asks clockMs() for the time
+    // instead of the system clock, calls waitFor(ms) instead of waiting for SDL events
+    // (then takes the queued ones), and calls framed() after each frame it shows.
+    std::function<double()> clockMs;
+    std::function<void(int ms)> waitFor;
+    std::function<void()> framed;
 };
 
 // The key an SDL scancode stands for.

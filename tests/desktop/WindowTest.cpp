@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "DesktopServices.h"
 #include "Helpers.h"
 #include "Stage.h"
@@ -162,4 +165,49 @@ TEST(Window, AFullScreenAdTakesTheTapThatClosesIt) {
     auto first = std::find(g.app.begin(), g.app.end(), "deactivated");
     ASSERT_NE(first, g.app.end());
     EXPECT_NE(std::find(first, g.app.end(), "activated"), g.app.end());
+}
+
+// On virtual time: the loop draws a frame after each change that alters the picture, and
+// none while nothing changes (a write of the value a field holds is no change).
+TEST(Window, EachChangeOfThePictureDrawsOneFrameAndNothingElseDoes) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;
+    ClipPtr count = g.root->child("count"), hidden = g.root->child("hidden"), panel = g.root->child("panel");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool draws;
+    };
+    const std::vector<Case> cases = {
+        {"a new text", [&] { count->setText("43"); }, true},
+        {"the same text", [&] { count->setText("43"); }, false},
+        {"shown", [&] { hidden->visible = true; }, true},
+        {"shown again", [&] { hidden->visible = true; }, false},
+        {"hidden", [&] { hidden->visible = false; }, true},
+        {"moved", [&] { panel->x += 5; }, true},
+        {"put where it is", [&] { panel->y = panel->y; }, false},
+        {"scaled", [&] { panel->scaleX = 2; }, true},
+        {"glowing", [&] { panel->setGlow(true); }, true},
+        {"restacked", [&] { g.root->raiseToTop(*panel); }, true},
+        {"nothing", [] {}, false},
+    };
+    double t = 0;
+    std::vector<double> frames;
+    WindowOptions o;
+    o.clockMs = [&] { return t; };
+    o.waitFor = [&](int ms) { t += std::max(ms, 1); };
+    o.framed = [&] { frames.push_back(g.stage.now()); };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(i + 1), cases[i].change);
+    g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(cases.size() + 2), [&] { g.desk.app.close(); });
+    EXPECT_EQ(runWindow(g.stage, g.desk, o), 0);
+
+    ASSERT_FALSE(frames.empty());
+    EXPECT_LT(frames.front(), 1000) << "the first frame";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double at = 1000.0 * static_cast<double>(i + 1);
+        const auto n = std::count_if(frames.begin(), frames.end(), [&](double f) { return f >= at && f < at + 1000; });
+        EXPECT_EQ(n, cases[i].draws ? 1 : 0) << cases[i].what;
+    }
 }
