@@ -115,7 +115,8 @@ LevelData Level2::DATA() {
         {item(7), item(8), item(9)},   // 7
         {item(35)},                    // 8
         {item(13), item(37), item(38)},// 9
-        {flag(9)},                     // 10
+        {flag(10)},                    // 10: once the open safe has closed itself (a zoom shut
+                                       // before that reopens on the open safe and closes then)
         {flag(18)},                    // 11: until zoom 16's dial is solved
         {flag(19)},                    // 12: until zoom 20's dial is solved
         {item(11)},                    // 13

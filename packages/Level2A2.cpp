@@ -399,8 +399,12 @@ void Level2A2::Final_Function10() {
     if (!hit(L, 5)) return;
     L.DisabledFunc();
     L.AFTER(100, [this] {
-        if (ClipPtr open = scene(10)) open->gotoAndPlay("a3");
-        L.EnabledFunc();
+        // The safe swings open with input locked: "a3" keeps the lock on and "a4" frees it once
+        // the safe rests open, so no Down can close the zoom between the two.
+        if (ClipPtr open = scene(10))
+            open->gotoAndPlay("a3");
+        else
+            L.EnabledFunc();
     });
 }
 

@@ -429,6 +429,67 @@ TEST(Level2A2Safe, DownBeforeTheSafeClosesItselfClosesAtOnce) {
     EXPECT_TRUE(g.clip("UpBtn")->visible);
 }
 
+// While the safe swings open (from "a3" to "a4") a Down does nothing, at whatever moment it
+// comes; the safe rests open and closes itself, and the way up shows.
+TEST(Level2A2Safe, DownWhileTheSafeSwingsOpenIsRefused) {
+    for (int frames : {0, 1, 3, 6}) {
+        SCOPED_TRACE("Down " + std::to_string(frames) + " frames into the swing");
+        A2 g;
+        g.inRoomA2({5});
+        g.open(10);
+        ClipPtr s = g.scene(10);
+        g.tapAt(s->child("clickmc"), "the lock");
+        g.dial({5, 2, 4, 3, 1});
+        g.wait(100);
+        ASSERT_EQ(s->currentLabel(), "a3");
+        g.waitFrames(frames);
+        ASSERT_NE(s->currentLabel(), "a4");
+        EXPECT_TRUE(g.locked());
+        g.down();
+        EXPECT_EQ(g.level().GME_TOPCOUNT, 10) << "the zoom stays open";
+        g.waitFor(s, "a4");
+        EXPECT_FALSE(g.locked());
+        g.wait(310);
+        EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+        EXPECT_TRUE(g.clip("UpBtn")->visible);
+    }
+}
+
+// On a phone the exit dialog frees input, so a Down can still close the zoom mid-swing (flag 9
+// set, 10 not): the safe then still counts as unfinished, reopens on the open safe and closes
+// itself, and the way up shows, also in the run resumed afterwards.
+TEST(Level2A2Safe, ClosedMidSwingItReopensAndTheWayUpStillOpens) {
+    A2 g;
+    g.inRoomA2({5});
+    g.open(10);
+    ClipPtr s = g.scene(10);
+    g.tapAt(s->child("clickmc"), "the lock");
+    g.dial({5, 2, 4, 3, 1});
+    g.wait(100);
+    ASSERT_EQ(s->currentLabel(), "a3");
+    g.stage.setInputLocked(false);  // the exit dialog opened and closed
+    g.down();
+    ASSERT_EQ(g.level().GME_TOPCOUNT, 0);
+    EXPECT_EQ(g.flag(9), 1);
+    EXPECT_EQ(g.flag(10), 0);
+    EXPECT_FALSE(g.clip("UpBtn")->visible);
+
+    g.open(10);
+    EXPECT_EQ(g.scene(10)->currentLabel(), "a4");
+    g.wait(310);
+    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+    EXPECT_TRUE(g.clip("UpBtn")->visible);
+    EXPECT_FALSE(g.hotspot(10)->buttonMode) << "solved: the safe opens no more";
+
+    g.level().SAVE_FUN();
+    g.game->dropLevel(2);
+    g.game->GAME_MC->gotoAndStop("a4");
+    g.enterLevel();
+    g.tap("LOADBTN");
+    ASSERT_EQ(g.stageLabel(), "a2");
+    EXPECT_TRUE(g.clip("UpBtn")->visible);
+}
+
 // A run saved while the safe swung open (flag 9 set, 10 not yet): the zoom reopens on the open
 // safe and closes itself as it would have.
 TEST(Level2A2Safe, ResumedWhileOpeningItClosesItselfAndOpensTheWayUp) {

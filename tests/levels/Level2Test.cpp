@@ -148,7 +148,7 @@ TEST(Level2Data, CompletionRows) {
     const std::vector<std::string> expected{
         "",
         "item1.1",  "item3.1",  "flag20",  "flag9",    "item5.1",  "item6.1",  "item7.1 item8.1 item9.1",
-        "item35.1", "item13.1 item37.1 item38.1",       "flag9",    "flag18",   "flag19",   "item11.1",
+        "item35.1", "item13.1 item37.1 item38.1",       "flag10",   "flag18",   "flag19",   "item11.1",
         "item12.1", "flag20",   "item14.1", "item15.1", "item16.1", "item17.1", "item18.1", "item19.1",
         "item21.1 item22.1",    "item23.1", "item24.1", "item28.1", "item25.1", "",         "flag28"};
     ASSERT_EQ(data().ZOOM_COND_ARR.size(), expected.size());
