@@ -2,6 +2,7 @@
 #include "Level3A3.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Level3.h"
@@ -555,11 +556,16 @@ void Level3A3::Z_21_FUN() {
 // Waits for item 11, dropped on it in the room.
 void Level3A3::Z_21_CLIP_FUN_1() { goTo(hotspot(21), hit(F_HANDLE_ON_M21) ? "a3" : "a1"); }
 
-void Level3A3::Z_21_CLIP_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_21_CLIP_FUN_2() {
+    m21Turning_ = true;
+    L.DisabledFunc();
+}
 
 void Level3A3::Z_21_CLIP_FUN_3() {
+    // The end of its own animation unlocks input. Shown again with the room view, it leaves
+    // the lock alone: the door of zoom 19 may be swinging open under it at that moment.
     goTo(hotspot(21), "a3");
-    L.EnabledFunc();
+    if (std::exchange(m21Turning_, false)) L.EnabledFunc();
     if (!hit(F_M18_UNLOCKED)) {
         setHit(F_M18_UNLOCKED);
         L.COMPLETE_ARR.at(18) = 0;

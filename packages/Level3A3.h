@@ -185,4 +185,5 @@ private:
     std::vector<pf::ClipPtr> tiles() const;  // m1 .. m20 of the open close-up, or empty
 
     std::array<pf::TimerId, 21> zoomOutTimer_{};  // per zoom: its pending close
+    bool m21Turning_ = false;  // m21 plays its own animation, from "a2" on
 };

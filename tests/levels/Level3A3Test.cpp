@@ -338,40 +338,47 @@ TEST(Level3A3Picture, LockedUntilM21TakesItem11ThenATapShowsTheClue) {
 // ============================================================================ zoom 19 and the door
 
 // Item 17 on the mount: the zoom closes itself 100 ms after its rest, the door in its closed
-// look opens, and only then does input answer again, with a3's Right arrow shown for good.
+// look opens, and only then does input answer again, with a3's Right arrow shown for good;
+// also when item 11 already lies on m21, whose look is set up again as the zoom closes.
 TEST(Level3A3Door, TheMountClosesItselfAndTheDoorOpensTheWayOn) {
-    A3 g;
-    g.inRoomA3({}, {17});
-    EXPECT_FALSE(g.clip("RightBtn")->visible);
-    g.open(19);
-    g.drag(17, g.scene(19)->child("hitMc"));
-    ASSERT_EQ(g.flag(27), 1);
-    bool unlocked = false;
-    for (int i = 0; i < 500 && g.flag(30) == 0; ++i) {
-        if (!g.locked()) unlocked = true;
-        g.wait(10);
-    }
-    EXPECT_FALSE(unlocked) << "input stays locked until the door stands open";
-    EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
-    EXPECT_EQ(g.flag(28), 1);
-    EXPECT_EQ(g.flag(29), 1);
-    EXPECT_EQ(g.flag(30), 1);
-    EXPECT_FALSE(g.locked());
-    EXPECT_EQ(g.look(19)->currentLabel(), "a2");
-    EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
-    EXPECT_TRUE(g.clip("RightBtn")->visible);
-    EXPECT_EQ(g.level().GME_BTNARR[4][1], 1);
-    EXPECT_FALSE(g.hotspot(19)->buttonMode) << "done";
+    for (bool handleOnM21 : {false, true}) {
+        SCOPED_TRACE(handleOnM21 ? "item 11 on m21 first" : "m21 still empty");
+        A3 g;
+        if (handleOnM21)
+            g.inRoomA3({32, 33}, {17});
+        else
+            g.inRoomA3({}, {17});
+        EXPECT_FALSE(g.clip("RightBtn")->visible);
+        g.open(19);
+        g.drag(17, g.scene(19)->child("hitMc"));
+        ASSERT_EQ(g.flag(27), 1);
+        bool unlocked = false;
+        for (int i = 0; i < 500 && g.flag(30) == 0; ++i) {
+            if (!g.locked()) unlocked = true;
+            g.wait(10);
+        }
+        EXPECT_FALSE(unlocked) << "input stays locked until the door stands open";
+        EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
+        EXPECT_EQ(g.flag(28), 1);
+        EXPECT_EQ(g.flag(29), 1);
+        EXPECT_EQ(g.flag(30), 1);
+        EXPECT_FALSE(g.locked());
+        EXPECT_EQ(g.look(19)->currentLabel(), "a2");
+        EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
+        EXPECT_TRUE(g.clip("RightBtn")->visible);
+        EXPECT_EQ(g.level().GME_BTNARR[4][1], 1);
+        EXPECT_FALSE(g.hotspot(19)->buttonMode) << "done";
 
-    // saved and resumed, the door stands open and the way stays open
-    g.level().SAVE_FUN();
-    g.resume();
-    ASSERT_EQ(g.stageLabel(), "a3");
-    EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
-    EXPECT_FALSE(g.look(19)->child("door")->isPlaying());
-    EXPECT_TRUE(g.clip("RightBtn")->visible);
-    g.tap("RightBtn");
-    EXPECT_EQ(g.stageLabel(), "a4");
+        // saved and resumed, the door stands open and the way stays open
+        g.level().SAVE_FUN();
+        g.resume();
+        ASSERT_EQ(g.stageLabel(), "a3");
+        EXPECT_EQ(g.look(19)->child("door")->currentLabel(), "a3");
+        EXPECT_FALSE(g.look(19)->child("door")->isPlaying());
+        EXPECT_TRUE(g.clip("RightBtn")->visible);
+        g.tap("RightBtn");
+        EXPECT_EQ(g.stageLabel(), "a4");
+    }
 }
 
 // ============================================================================ zoom 20: the tiles
