@@ -402,7 +402,12 @@ void Level1A1::Z_6_CLIP_SUB_FUN_5() {
     }
 }
 
-void Level1A1::nex() { L.DOWN_SET_FUN(); }
+void Level1A1::nex() {
+    // Closed with Down meanwhile, the cabinet needs no zoom-out; and a zoom the player has
+    // opened since then is left open.
+    if (L.GME_TOPCOUNT != 6) return;
+    L.DOWN_SET_FUN();
+}
 
 void Level1A1::z6ClearSelection() {
     Z_6_CLIP_temp = nullptr;

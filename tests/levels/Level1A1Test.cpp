@@ -346,6 +346,22 @@ TEST_F(Ring, SolvedOnlyAfterThePaintingWasSeenThenTheZoomClosesAndTheWayOpens) {
     EXPECT_EQ(L().GME_TOPCOUNT, 0) << "zoom 6 no longer opens";
 }
 
+// Closed with Down before its 300 ms are up, the solved ring closes nothing more, not even a
+// zoom opened meanwhile.
+TEST_F(Ring, ClosedByHandTheZoomOutLeavesTheNextZoomOpen) {
+    openRing({{40, 12}});
+    arrange();
+    for (int i = 0; i < 2000 && ring->currentLabel() != "a5"; ++i) wait(1);
+    ASSERT_EQ(ring->currentLabel(), "a5");
+    down();
+    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    EXPECT_EQ(flag(43), 1);
+    open(10);
+    wait(400);
+    EXPECT_EQ(L().GME_TOPCOUNT, 10) << "the zoom opened meanwhile stays open";
+    EXPECT_EQ(hotspot(10)->currentLabel(), "a2");
+}
+
 TEST_F(Ring, ArrangedWithTheClueSeenTheLastSwapSolvesIt) {
     openRing({{40, 12}});
     arrange();
