@@ -210,6 +210,11 @@ void LevelEngine::FINAL_PAGE_FUN() {
     // 1. - 2.
     GAME_LEVEL->stop();
     cancelPopUp();  // the stage has left the room views
+    // The final page is left only by its own buttons: no arrow of a room view stays on.
+    for (const char* name : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn"})
+        if (ClipPtr arrow = STAGE_CHILD(name)) arrow->visible = false;
+    for (const ClipPtr& arrow : GME_VIS_BTNARR)
+        if (arrow) arrow->visible = false;
     if (auto t = STAGE_CHILD("total_txt")) t->setText(std::to_string(Score));
     // 3. - 5.
     ROOT.adIsshowed = true;
