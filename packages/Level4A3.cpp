@@ -388,6 +388,9 @@ void Level4A3::Z_18_CLIP_FUN_1() {
     ClipPtr m = hotspot(18);
     if (!m) return;
     m->gotoAndStop("a1");
+    // The zoom is being closed: the room view's handler runs next and binds the hotspot again.
+    // The escape starts only then, after the room view has set its arrows.
+    if (L.GME_TOPCOUNT == 18) return;
     bindLabels(m->child("m18_2"), {&Level4A3::Z_18_CLIP_SUB2_FUN_1, &Level4A3::Z_18_CLIP_SUB2_FUN_2,
                                    &Level4A3::Z_18_CLIP_SUB2_FUN_3, &Level4A3::Z_18_CLIP_SUB2_FUN_4});
 }

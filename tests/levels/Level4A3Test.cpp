@@ -345,6 +345,38 @@ TEST(Level4A3Ending, TheKeyOpensTheGateAndTheOverlayLeadsToTheFinalPage) {
     EXPECT_EQ(g.clip("total_txt")->text(), std::to_string(g.level().Score));
 }
 
+// Between the key's turn and the zoom-out the gate's closed look stays shut, even when the
+// hotspot is sent back to "a1" while zoom 18 is still the open one (as the zoom-out does before
+// the room view is set up again): the escape starts once, after the room view has set its
+// arrows, and then runs to its resting label.
+TEST(Level4A3Ending, TheGateWaitsForTheRoomViewBeforeItSwingsOpen) {
+    A3 g;
+    g.inRoomA3({}, {21});
+    g.wait(2000);
+    g.openZoom(18);
+    RUN_L4(g, "drag md21 m18_1/hitMc");
+    ASSERT_TRUE(g.waitLabel(g.scene(18), "a3"));
+    ASSERT_EQ(g.level().GME_TOPCOUNT, 18);
+    g.level().a3.Z_18_CLIP_FUN_1();
+    EXPECT_EQ(g.hotspot(18)->currentLabel(), "a1");
+    EXPECT_EQ(g.look(18)->currentLabel(), "a1");
+    EXPECT_FALSE(g.look(18)->isPlaying()) << "no escape while the zoom is open";
+    EXPECT_EQ(g.flag(37), 0);
+    EXPECT_FALSE(g.game->LevelCompletbg);
+
+    g.wait(120);
+    ASSERT_EQ(g.level().GME_TOPCOUNT, 0);
+    EXPECT_EQ(g.look(18)->currentLabel(), "a2");
+    EXPECT_TRUE(g.look(18)->isPlaying());
+    EXPECT_EQ(g.flag(37), 1);
+    EXPECT_FALSE(g.clip("LeftBtn")->visible);
+    EXPECT_TRUE(g.stage.inputLocked());
+    ASSERT_TRUE(g.waitLabel(g.look(18), "a3"));
+    EXPECT_FALSE(g.look(18)->isPlaying());
+    EXPECT_FALSE(g.clip("LeftBtn")->visible);
+    EXPECT_TRUE(g.stage.inputLocked());
+}
+
 // A run saved after the escape had begun (flag 37), or again on its final page, goes straight
 // to the final page when resumed: no escape, no overlay, the intervals stopped. One saved after
 // the key turned but before the gate moved (flag 36 only) plays the escape and the overlay.
