@@ -1,14 +1,11 @@
 // Level 1: its starting tables and its four room views.
 #include "Level1.h"
 
+#include "LevelRows.h"
+
 namespace {
 
-// Drop rules with one target each, as the rows are written.
-DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
-
-DropRule room(int hit, int prop, const char* label, int frame) {
-    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
-}
+using namespace rows;
 
 // Two pieces, both slots in one zoom at one label.
 DropRule pieces(int hit1, int hit2, int zoomNo, int finalHit) {
@@ -19,29 +16,14 @@ DropRule group(int hit, int zoomNo, int finalHit, std::vector<int> members) {
     return GroupDrop{{0, hit}, {0, zoomNo}, {"", "a1"}, {0, finalHit}, std::move(members)};
 }
 
-DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
-
-RoomView roomView(int first, int last, std::vector<int> items) {
-    RoomView v;
-    v.first = first;
-    v.last = last;
-    v.items = std::move(items);
-    return v;
-}
-
-ZoomCond item(int n, int piece = 1) { return ZoomCond::take(n, piece); }
-ZoomCond flag(int f) { return ZoomCond::hit(f); }
-
-constexpr int kItems = 36;
-constexpr int kHitFlags = 76;
-constexpr int kZooms = 32;
+constexpr int ITEMS = 36;
+constexpr int HIT_FLAGS = 76;
+constexpr int ZOOMS = 32;
 
 }  // namespace
 
 LevelData Level1::DATA() {
-    LevelData d;
-    d.variant = LevelVariant::forLevel(1);
-    d.GME_TOTAL = kItems;
+    LevelData d = start(LevelVariant::forLevel(1), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. Room view a1 starts
     // without any arrow; its Right arrow opens with zoom 6's swap puzzle.
@@ -53,17 +35,11 @@ LevelData Level1::DATA() {
                     {"", "a4", "a2", "0", "0"},
                     {"", "0", "a3", "0", "0"}};
 
-    // One pick-up flag per item; items 12, 13 and 15 come in two pieces.
-    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
-    d.OBJECTTAKE_ARR[0] = {};
+    // Items 12, 13 and 15 come in two pieces; every hotspot opens from the start.
     for (int n : {12, 13, 15}) d.OBJECTTAKE_ARR[static_cast<std::size_t>(n)] = {0, 0, 0};
-
-    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
-    d.COMPLETE_ARR.assign(kZooms + 1, 0);  // every hotspot opens from the start
 
     // Where each item is used. Items 5, 7, 20 and 31 are looked at in the window, never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r.assign(kItems + 1, NoDrop{});
     r[1] = zoom(23, 19, "a1");
     r[2] = zoom(5, 7, "a1");
     r[3] = zoom(6, 7, "a3");
@@ -149,8 +125,8 @@ LevelData Level1::DATA() {
 void Level1::ROOM_UNLOCK_FUN(int n) {
     if (n != 1) return;
     // Room view a1: the way on opens with zoom 6's swap puzzle, once.
-    if (HIT_ID_ARR[41] == 1 && HIT_ID_ARR[74] == 0) {
-        HIT_ID_ARR[74] = 1;
+    if (HIT_ID_ARR[level1::F_RING_6_SOLVED] == 1 && HIT_ID_ARR[level1::F_WAY_A2_OPEN] == 0) {
+        HIT_ID_ARR[level1::F_WAY_A2_OPEN] = 1;
         GME_BTNARR[2][1] = 1;
         BTN_VISIBLE_FUN();
     }
@@ -159,7 +135,7 @@ void Level1::ROOM_UNLOCK_FUN(int n) {
 void Level1::ROOM_EXTRA_FUN(int n) {
     if (n != 2) return;
     // Room view a2: what zoom 14's tap set off shows in the room.
-    if (auto room = ROOM_CLIP(2)) room->child("fall")->gotoAndStop(HIT_ID_ARR[13] == 1 ? "a1" : "a2");
+    if (auto room = ROOM_CLIP(2)) room->child("fall")->gotoAndStop(HIT_ID_ARR[level1::F_DOOR_CLUE] == 1 ? "a1" : "a2");
 }
 
 void Level1::ZOOM_SHOTS_FUN_1() {

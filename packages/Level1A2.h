@@ -4,23 +4,20 @@
 //  m11  a box with a four-wheel number lock (inner close-up); gives the key, item 32
 //  m12  a frame with two slots for the halves of item 13; gives both halves of item 12
 //  m13  a panel taking items 18 and 24, then a ring of five tiles to swap; gives item 11
-//  m14  a covered board; one tap shows the button order of the exit door (clue flag 13)
+//  m14  a covered board; one tap shows the button order of the exit door
 //  m15  a shelf with three sockets for items 17, 23 and 22; gives item 14
 //  m16  a chest opened by one tap; gives both halves of item 15
 //  m33  the cupboard in the room: takes the key (item 32), opens with a tap, gives item 36
 
-#include <array>
-#include <utility>
-
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level1;
 
-class Level1A2 {
+class Level1A2 : public RoomScripts<Level1A2> {
 public:
-    explicit Level1A2(Level1& level) : L(level) {}
-    Level1A2(const Level1A2&) = delete;
-    Level1A2& operator=(const Level1A2&) = delete;
+    explicit Level1A2(Level1& level);
 
     Level1& L;  // the level: its tables, engine calls and clip references
 
@@ -44,8 +41,8 @@ public:
     void Z_11_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION12(const pf::MouseEvent& e);  // a tap on a wheel c1 .. c4
     void Final_Function12();                         // the lock's check
-    // The frames the wheels c1 .. c4 must show (slot 0 unused).
-    static constexpr std::array<int, 5> FINAL_ARR1{0, 2, 9, 4, 3};
+    // The frames the wheels c1 .. c4 must show.
+    static inline const puzzle::Dial FINAL_ARR1{{0, 2, 9, 4, 3}};
 
     // ---- zoom 12: the two slots
     void Z_12_CLIP_FUN_1();
@@ -65,23 +62,13 @@ public:
     void Z_13_CLIP_SUB_FUN_4();
     void Z_13_CLIP_MoveFun1();                      // deals the tiles
     void Z_13_CLIP_fun1(const pf::MouseEvent& e);   // a tap on a tile m1 .. m5
-    void Z_13_CLIP_endFun();                        // the end of one tile's slide
     void Z_13_CLIP_checkFun();
     // The frame each tile shows when dealt, its two neighbours on the ring, and the frame it
-    // must show for the ring to be solved (slot 0 unused).
-    static constexpr std::array<int, 6> Z_13_CLIP_frmArr{0, 1, 2, 3, 4, 5};
-    static constexpr std::array<std::pair<int, int>, 6> Z_13_CLIP_nextArr{
-        {{0, 0}, {2, 5}, {1, 3}, {2, 4}, {3, 5}, {4, 1}}};
-    static constexpr std::array<int, 6> Z13_FIN_ARR{0, 3, 5, 1, 2, 4};
-    // The swap under way (never saved; dealt afresh each time the ring is shown).
-    pf::ClipPtr Z_13_CLIP_temp;        // the selected tile
-    pf::ClipPtr Z_13_CLIP_clip;        // the tile just tapped
-    pf::ClipPtr Z_13_CLIP_secondclip;  // the neighbour it swaps with
-    int Z_13_CLIP_correctCount = 0;    // slides of the current swap that have ended
-    int Z_13_CLIP_GlowCount = 0;       // 1 after the first tap of a pair, 2 after the second
-    // The tile's picture when its swap began (fm of the tile).
-    int Z_13_CLIP_tempFm = 0;
-    int Z_13_CLIP_secondFm = 0;
+    // must show for the ring to be solved.
+    static inline const puzzle::Swap Z13_RING{{0, 1, 2, 3, 4, 5},
+                                              {{0, 0}, {2, 5}, {1, 3}, {2, 4}, {3, 5}, {4, 1}},
+                                              {0, 3, 5, 1, 2, 4}};
+    puzzle::TileSwap Z_13_CLIP_swap;
 
     // ---- zoom 14: the board with the door's button order
     void Z_14_CLIP_FUN_1();
@@ -117,9 +104,4 @@ public:
     void Z_33_CLIP_FUN_4();
     void Z_33_CLIP_FUN_5();
     void Z_33_CLIP_CLICK(const pf::MouseEvent& e);
-
-private:
-    pf::ClipPtr hotspot(int n) const;  // m<n> as its binder found it
-    pf::ClipPtr scene(int n) const;    // m<n>_1 inside the opened hotspot m<n>, or null
-    void Z_13_CLIP_clear();            // no tile selected, no partner, counts 0
 };

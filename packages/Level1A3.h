@@ -11,22 +11,16 @@
 //  m22  a chest opened with four taps, one cover after the other; gives item 16
 //  m23  a wall panel whose close-up holds eight numbered buttons pressed 1 to 8; gives
 //       item 19
-//
-// Every handler reaches its hotspot through L.Z_CLIP[N] and its scene as the hotspot's own
-// child m<N>_1, and binds and arms only through the level (BIND_LABEL, ARM, AFTER), so that
-// nothing of a dropped level acts.
-
-#include <vector>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level1;
 
-class Level1A3 {
+class Level1A3 : public RoomScripts<Level1A3> {
 public:
-    explicit Level1A3(Level1& level) : L(level) {}
-    Level1A3(const Level1A3&) = delete;
-    Level1A3& operator=(const Level1A3&) = delete;
+    explicit Level1A3(Level1& level);
 
     Level1& L;
 
@@ -112,32 +106,16 @@ public:
     void Z_23_CLIP_M9_CLICK(const pf::MouseEvent& e);
     void Z23_ORDER_CLICK(const pf::MouseEvent& e);
 
-    // ---- puzzle tables (constant, one-based: slot 0 unused)
+    // ---- puzzle tables
     // The tiles of zoom 17 in the order they are pressed; tiles 2, 5, 9, 11 and 13 are never
-    // part of the answer.
-    static inline const std::vector<int> Z17_ORDER_ARR{0, 1, 3, 4, 6, 7, 8, 10, 12, 14};
-    static constexpr int Z17_TILES = 14;
+    // part of the answer. They stay down once pressed.
+    static inline const puzzle::Order Z17_ORDER_ARR{{0, 1, 3, 4, 6, 7, 8, 10, 12, 14}, 14};
     // The tiles of zoom 23 in order.
-    static inline const std::vector<int> Z23_ORDER_ARR{0, 1, 2, 3, 4, 5, 6, 7, 8};
-    static constexpr int Z23_TILES = 8;
+    static inline const puzzle::Order Z23_ORDER_ARR{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 8};
+    // The code of zoom 20's wheels c1 .. c4.
+    static inline const puzzle::Dial Z20_DIAL{{0, 3, 2, 5, 4}};
 
     // ---- puzzle state, dealt afresh whenever its puzzle is armed; never saved
-    int Z17_CLICK_COUNT = 0;  // presses in the current attempt
-    int Z17_ORDER_COUNT = 0;  // of them, presses that matched the order while the clue was seen
-    int Z23_CLICK_COUNT = 0;
-    int Z23_ORDER_COUNT = 0;
-
-private:
-    // The scene m<n>_1 of hotspot n, or null while the hotspot is closed.
-    pf::ClipPtr scene(int n) const;
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item, int piece = 1) const;
-    // Binds the hotspot's "a1", "a2", "a3" (the binding on the frame it stands on runs).
-    void bindHotspot(int n, void (Level1A3::*f1)(), void (Level1A3::*f2)(), void (Level1A3::*f3)());
-    // The "a2" handler every hotspot shares: stop, then bind the scene's labels "a1" ...
-    void openScene(int n, const std::vector<void (Level1A3::*)()>& handlers);
-    void hideCopy(int n, const char* name, bool hide);
-    void setDown(const pf::ClipPtr& sceneClip);
-    void clearDown();
+    puzzle::OrderCount Z17_COUNT;
+    puzzle::OrderCount Z23_COUNT;
 };

@@ -23,14 +23,14 @@
 #include <string>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level1;
 
-class Level1A4 {
+class Level1A4 : public RoomScripts<Level1A4> {
 public:
-    explicit Level1A4(Level1& level) : L(level) {}
-    Level1A4(const Level1A4&) = delete;
-    Level1A4& operator=(const Level1A4&) = delete;
+    explicit Level1A4(Level1& level);
 
     Level1& L;
 
@@ -134,10 +134,9 @@ public:
     // ---- puzzle tables and state
     // Zoom 25: the buttons in the order they must be pressed (c1 three times, c2 once,
     // c3 twice, c4 five times); slot 0 unused.
-    static constexpr int Z25_PRESSES = 11;
-    static constexpr std::array<int, Z25_PRESSES + 1> Z25_ORDER_ARR{0, 1, 1, 1, 2, 3, 3, 4, 4, 4, 4, 4};
-    int Z25_CLICK_COUNT = 0;  // presses of the current attempt
-    int Z25_ORDER_COUNT = 0;  // presses that matched the order while clue flag 13 was set
+    // A press flashes its button for 300 ms.
+    static inline const puzzle::Order Z25_ORDER_ARR{{0, 1, 1, 1, 2, 3, 3, 4, 4, 4, 4, 4}, 4, true};
+    puzzle::OrderCount Z25_COUNT;  // the current attempt
     // Zoom 28: the marker each token has reached (1 is its starting place, 3 the end of its
     // track), and the token last tapped.
     static constexpr int TRACK_END = 3;
@@ -147,18 +146,5 @@ public:
     pf::ClipPtr Fclip2;
 
 private:
-    pf::ClipPtr bindHotspot(int n);     // L.Z_CLIP[n] = m<n> of Clip4
-    pf::ClipPtr hotspot(int n) const;   // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;     // m<n>_1 of the hotspot, or null while it is closed
-    pf::ClipPtr sceneChild(int n, const char* name) const;
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    // Shows the clip's child `name` when on is true, hides it otherwise (if it exists).
-    static void showChild(const pf::ClipPtr& clip, const std::string& name, bool on);
-    // The closed look's copy of an offered item disappears once the item is taken.
-    void hideTakenCopy(int n, int item);
-    void offer(int n, std::initializer_list<int> items);
     void moveToken(const pf::ClipPtr& token, const char* markerPrefix, int count);
-    void z25Buttons(bool arm);
 };

@@ -128,6 +128,16 @@ void LevelEngine::BIND_LABEL(const ClipPtr& clip, const std::string& label, std:
     clip->bindLabel(label, GUARD(std::move(fn)));
 }
 
+void LevelEngine::BIND_LABELS(const ClipPtr& clip, const std::vector<std::function<void()>>& handlers) {
+    if (!clip) return;
+    for (std::size_t k = handlers.size(); k-- > 0;)
+        if (handlers[k]) BIND_LABEL(clip, "a" + std::to_string(k + 1), handlers[k]);
+}
+
+ClipPtr LevelEngine::IN_CLIP(int k) const {
+    return Z_IN_WIN_CLIP ? Z_IN_WIN_CLIP->findChild("in_" + std::to_string(k)) : nullptr;
+}
+
 pf::TimerId LevelEngine::AFTER(double ms, std::function<void()> fn) {
     return stage_->scheduler().setTimeout(ms, GUARD(std::move(fn)), this);
 }

@@ -443,6 +443,15 @@ public:
     void DISARM(const pf::ClipPtr& clip, const std::string& key);
     // Binds a label handler (guarded); binding on the current frame runs it at once.
     void BIND_LABEL(const pf::ClipPtr& clip, const std::string& label, std::function<void()> fn);
+    // Binds the labels "a1" .. "a<k>" of clip to the k handlers, from the last to the first:
+    // "a1", bound last, finds every later label with its handler when it runs at once and goes
+    // straight on. A null handler leaves its label unbound; a null clip binds nothing.
+    void BIND_LABELS(const pf::ClipPtr& clip, const std::vector<std::function<void()>>& handlers);
+    // The window's entry scene in_<k> (null while the window does not show entry k).
+    pf::ClipPtr IN_CLIP(int k) const;
+    // The level's escape is complete: the root's end-of-level overlay takes over (it plays
+    // from its "a2", and the ad sub-clip from its "a2" where there is one).
+    void END_OVERLAY_FUN();
     // A one-shot time-out owned by this object (cancelled when it is dropped).
     pf::TimerId AFTER(double ms, std::function<void()> fn);
     // True when the clip stands on the frame that carries the label.

@@ -255,3 +255,13 @@ void LevelEngine::NextLevelFun(const MouseEvent&) {
     root.dropLevel(VARIANT.level);
     root.Level_next();
 }
+
+void LevelEngine::END_OVERLAY_FUN() {
+    // The overlay's "a2" handler (the root's) gets its animation ready.
+    ClipPtr overlay = ROOT.GAME_MC ? ROOT.GAME_MC->findChild("nMc") : nullptr;
+    if (overlay) {
+        overlay->visible = true;
+        overlay->gotoAndStop("a2");
+    }
+    if (ROOT.ADS_SUBCLIP) ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+}

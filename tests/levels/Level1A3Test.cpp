@@ -190,8 +190,8 @@ TEST_F(RoomA3, Zoom17OpensOnlyForTheOrderOnceTheClueIsSeen) {
         } else {
             // The wrong attempt ends with its ninth press: every tile up again, a new attempt armed.
             EXPECT_EQ(tileFrames(17, 14), std::vector<int>(14, 1));
-            EXPECT_EQ(a3().Z17_CLICK_COUNT, 0);
-            EXPECT_EQ(a3().Z17_ORDER_COUNT, 0);
+            EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
+            EXPECT_EQ(a3().Z17_COUNT.matches, 0);
             EXPECT_FALSE(stage.inputLocked());
             tapTile(17, 5);
             EXPECT_EQ(part(17, "c5")->currentFrame(), 2);
@@ -212,7 +212,7 @@ TEST_F(RoomA3, Zoom17ReopenedStartsANewAttempt) {
     // Six more presses would have finished the old attempt; in the new one they are not enough.
     for (int t : {6, 7, 8, 10, 12, 14}) tapTile(17, t);
     EXPECT_EQ(flag(20), 0);
-    EXPECT_EQ(a3().Z17_CLICK_COUNT, 6);
+    EXPECT_EQ(a3().Z17_COUNT.clicks, 6);
 }
 
 TEST_F(RoomA3, Zoom17TakenItemClosesTheHotspotForGood) {
@@ -261,7 +261,7 @@ TEST_F(RoomA3, Zoom23OpensForOneToEightInOrder) {
             EXPECT_EQ(L().GME_TOPCOUNT, 0);
         } else {
             EXPECT_EQ(tileFrames(23, 8), std::vector<int>(8, 1));
-            EXPECT_EQ(a3().Z23_CLICK_COUNT, 0);
+            EXPECT_EQ(a3().Z23_COUNT.clicks, 0);
             down();  // the close-up
             EXPECT_EQ(L().GME_TOPCOUNT, 23);
             down();  // the zoom

@@ -253,8 +253,8 @@ TEST(Level1A4Door, ButtonsFlashAndCountEveryPressOfTheAttempt) {
     EXPECT_FALSE(g.stage.inputLocked());
     // the same button again, once its flash is over
     g.press(25, "c2", kFlash + 10);
-    EXPECT_EQ(g.level().a4.Z25_CLICK_COUNT, 2);
-    EXPECT_EQ(g.level().a4.Z25_ORDER_COUNT, 0) << "c2 is not the first or second of the order";
+    EXPECT_EQ(g.level().a4.Z25_COUNT.clicks, 2);
+    EXPECT_EQ(g.level().a4.Z25_COUNT.matches, 0) << "c2 is not the first or second of the order";
 }
 
 // Every attempt is eleven presses and is judged only at its end: a wrong press anywhere, or
@@ -285,11 +285,11 @@ TEST(Level1A4Door, AWrongAttemptResetsOnlyAfterItsEleventhPress) {
             press = press % 4 + 1;  // another button
         }
         pressDoor(g, std::vector<int>(order.begin(), order.end() - 1));
-        EXPECT_EQ(g.level().a4.Z25_CLICK_COUNT, 10) << "nothing is judged before the eleventh press";
+        EXPECT_EQ(g.level().a4.Z25_COUNT.clicks, 10) << "nothing is judged before the eleventh press";
 
         g.tapAt(g.scene(25)->child(button(order.back())), "last button");
-        EXPECT_EQ(g.level().a4.Z25_CLICK_COUNT, 0);
-        EXPECT_EQ(g.level().a4.Z25_ORDER_COUNT, 0);
+        EXPECT_EQ(g.level().a4.Z25_COUNT.clicks, 0);
+        EXPECT_EQ(g.level().a4.Z25_COUNT.matches, 0);
         g.wait(kFlash + 10);
         for (int k = 1; k <= 4; ++k) EXPECT_EQ(g.scene(25)->child(button(k))->currentFrame(), 1) << button(k);
         EXPECT_EQ(g.flag(32), 0);
@@ -313,8 +313,8 @@ TEST(Level1A4Door, SceneReopenedBeforeTheSolutionStartsTheButtonsAfresh) {
     EXPECT_TRUE(g.hotspot(25)->child("wheel")->visible) << "the fitted wheel shows on the closed door";
     g.open(25);
     EXPECT_EQ(g.scene(25)->currentLabel(), "a3");
-    EXPECT_EQ(g.level().a4.Z25_CLICK_COUNT, 0);
-    EXPECT_EQ(g.level().a4.Z25_ORDER_COUNT, 0);
+    EXPECT_EQ(g.level().a4.Z25_COUNT.clicks, 0);
+    EXPECT_EQ(g.level().a4.Z25_COUNT.matches, 0);
     pressDoor(g, kDoorOrder);
     EXPECT_EQ(g.flag(32), 1) << "a whole attempt from the first press";
 }

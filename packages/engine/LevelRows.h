@@ -1,0 +1,60 @@
+#pragma once
+// The rows of a level's starting tables, written the way a level reads them: one call per
+// row, one target each (rules of several targets are written out as their struct).
+//
+//     LevelData d = rows::start(LevelVariant::forLevel(9), kItems, kHitFlags, kZooms);
+//     d.OBJECT_PROC_ARR[1] = rows::zoom(23, 19, "a1");   // item 1 dropped on zoom 19 at "a1" sets flag 23
+//     d.ZOOM_COND_ARR = {{}, {rows::item(1)}, {rows::flag(41)}, ...};
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LevelEngine.h"
+
+namespace rows {
+
+// The tables of a level with `items` items of one piece each, `hitFlags` hit flags all 0,
+// `zooms` zooms that all open and no drop rule yet.
+inline LevelData start(LevelVariant variant, int items, int hitFlags, int zooms) {
+    LevelData d;
+    d.variant = std::move(variant);
+    d.GME_TOTAL = items;
+    d.OBJECTTAKE_ARR.assign(static_cast<std::size_t>(items) + 1, {0, 0});
+    d.OBJECTTAKE_ARR[0] = {};
+    d.HIT_ID_ARR.assign(static_cast<std::size_t>(hitFlags) + 1, 0);
+    d.COMPLETE_ARR.assign(static_cast<std::size_t>(zooms) + 1, 0);
+    d.OBJECT_PROC_ARR.assign(static_cast<std::size_t>(items) + 1, NoDrop{});
+    return d;
+}
+
+// ---- drop rules with one target
+inline DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+
+inline DropRule room(int hit, int prop, const char* label, int frame) {
+    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
+}
+
+inline DropRule window(int hit, int entry, const char* label) {
+    return WindowDrop{{0, hit}, {0, entry}, {"", label}};
+}
+
+// ---- room views: the hotspot range and the items lying in the room
+inline RoomView roomView(int first, int last, std::vector<int> items, bool itemsAfterShots = false) {
+    RoomView v;
+    v.first = first;
+    v.last = last;
+    v.items = std::move(items);
+    v.itemsAfterShots = itemsAfterShots;
+    return v;
+}
+
+// ---- window entries' pick-ups
+inline InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
+inline InWinObj takesNothing() { return InWinObj{{1}, {"0"}}; }
+
+// ---- zoom conditions
+inline ZoomCond item(int n, int piece = 1) { return ZoomCond::take(n, piece); }
+inline ZoomCond flag(int f) { return ZoomCond::hit(f); }
+
+}  // namespace rows

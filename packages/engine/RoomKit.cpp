@@ -1,0 +1,207 @@
+#include "RoomKit.h"
+
+#include <cstddef>
+
+using pf::ClipPtr;
+
+namespace {
+
+std::string named(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+}  // namespace
+
+RoomKit::RoomKit(LevelEngine& level, std::vector<ClipPtr>& hotspots, int room) : E(level), Z_(hotspots), room_(room) {}
+
+// ============================================================================ binding
+
+ClipPtr RoomKit::bindHotspotTo(int n, const std::vector<Handler>& labels) {
+    ClipPtr r = room();
+    if (!r) throw pf::ClipError(E.GAME_LEVEL->path() + ": no child Clip" + std::to_string(room_) + " for the hotspot m" + std::to_string(n));
+    ClipPtr m = r->child(named("m", n));
+    Z_.at(static_cast<std::size_t>(n)) = m;
+    E.BIND_LABELS(m, labels);
+    return m;
+}
+
+ClipPtr RoomKit::openSceneTo(int n, const std::vector<Handler>& labels) {
+    ClipPtr m = hotspot(n);
+    if (!m) return nullptr;
+    m->gotoAndStop("a2");
+    ClipPtr s = m->child(named("m", n) + "_1");
+    E.BIND_LABELS(s, labels);
+    return s;
+}
+
+// ============================================================================ clips
+
+ClipPtr RoomKit::hotspot(int n) const { return Z_.at(static_cast<std::size_t>(n)); }
+
+ClipPtr RoomKit::scene(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild(named("m", n) + "_1") : nullptr;
+}
+
+ClipPtr RoomKit::sceneChild(int n, const std::string& name) const {
+    ClipPtr s = scene(n);
+    return s ? s->findChild(name) : nullptr;
+}
+
+ClipPtr RoomKit::room() const { return E.ROOM_CLIP(room_); }
+
+void RoomKit::goTo(const ClipPtr& clip, const std::string& label) {
+    if (clip) clip->gotoAndStop(label);
+}
+
+void RoomKit::play(const ClipPtr& clip, const std::string& label) {
+    if (clip) clip->gotoAndPlay(label);
+}
+
+void RoomKit::show(const ClipPtr& clip, const std::string& name, bool on) {
+    if (!clip) return;
+    if (ClipPtr c = clip->findChild(name)) c->visible = on;
+}
+
+// ============================================================================ looks
+
+void RoomKit::closedLook(int n, int doneFlag) { goTo(hotspot(n), hit(doneFlag) ? "a3" : "a1"); }
+
+void RoomKit::doneLook(int n, const std::vector<int>& items) {
+    ClipPtr m = hotspot(n);
+    if (!m) return;
+    m->gotoAndStop("a3");
+    for (int item : items) hideTaken(m, item);
+}
+
+void RoomKit::hideTaken(const ClipPtr& clip, int item, int piece) {
+    if (!clip || !taken(item, piece == 0 ? 1 : piece)) return;
+    show(clip, named("obj", item) + "_" + std::to_string(piece), false);
+}
+
+// ============================================================================ flags
+
+bool RoomKit::hit(int flag) const { return E.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) == 1; }
+
+void RoomKit::setHit(int flag) { E.HIT_ID_ARR.at(static_cast<std::size_t>(flag)) = 1; }
+
+bool RoomKit::taken(int item, int piece) const {
+    return E.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
+}
+
+// ============================================================================ items
+
+void RoomKit::offer(int n, int item) { offer(n, std::vector<int>{item}); }
+
+void RoomKit::offer(int n, const std::vector<int>& items) {
+    if (ClipPtr s = scene(n)) E.SINGLE_OBJECT_PROC_FUN(s, items);
+}
+
+void RoomKit::offerPieces(int n, int item, const std::vector<int>& pieces) {
+    if (ClipPtr s = scene(n)) E.MULTIPLE_OBJECT_PROC_FUN(s, {item}, {pieces});
+}
+
+// ============================================================================ input and close-ups
+
+void RoomKit::lock() { E.DisabledFunc(); }
+
+void RoomKit::unlock() { E.EnabledFunc(); }
+
+void RoomKit::openCloseUp(const ClipPtr& scene) {
+    E.DOWN_CLIP = scene;
+    E.DOWN_PRESS = scene != nullptr;
+}
+
+void RoomKit::closeCloseUp() {
+    E.DOWN_CLIP = nullptr;
+    E.DOWN_PRESS = false;
+}
+
+void RoomKit::armTap(const ClipPtr& clip, const std::string& name, const std::string& key, Handler fn) {
+    if (clip) E.ARM(clip->child(name), key, std::move(fn));
+}
+
+void RoomKit::disarmTap(const ClipPtr& clip, const std::string& name, const std::string& key) {
+    if (clip) E.DISARM(clip->findChild(name), key);
+}
+
+// ============================================================================ the common states of a scene
+
+void RoomKit::waitForTap(int n, const std::string& at, int doneFlag, const std::string& doneLabel,
+                         const std::string& key, Handler onTap, const std::string& child) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    if (doneFlag && hit(doneFlag)) {
+        s->gotoAndStop(doneLabel);
+        return;
+    }
+    s->gotoAndStop(at);
+    armTap(s, child, key, std::move(onTap));
+}
+
+void RoomKit::tapPlays(int n, int flag, const std::string& key, const std::string& from, const std::string& child) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    if (flag) setHit(flag);
+    disarmTap(s, child, key);
+    s->gotoAndPlay(from);
+}
+
+void RoomKit::tapOpensCloseUp(int n, const std::string& key, const std::string& to, const std::string& child) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    openCloseUp(s);
+    disarmTap(s, child, key);
+    s->gotoAndStop(to);
+}
+
+void RoomKit::waitForSlots(const ClipPtr& clip, int doneFlag, const std::string& doneLabel,
+                           std::initializer_list<std::pair<const char*, int>> slots) {
+    if (!clip) return;
+    if (hit(doneFlag)) {
+        clip->gotoAndStop(doneLabel);
+        return;
+    }
+    clip->gotoAndStop("a1");
+    for (const auto& [name, flag] : slots) show(clip, name, hit(flag));
+}
+
+void RoomKit::showDial(int n, const std::string& at, const puzzle::Dial& dial, int doneFlag,
+                       const std::string& doneLabel, const std::string& key, puzzle::TapFn fn) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    if (doneFlag && hit(doneFlag)) {
+        s->gotoAndStop(doneLabel);
+        return;
+    }
+    s->gotoAndStop(at);
+    puzzle::arm(E, s, dial, key, std::move(fn));
+}
+
+void RoomKit::closeUpSolved(int doneFlag) {
+    lock();
+    setHit(doneFlag);
+    closeCloseUp();
+}
+
+void RoomKit::rest(int n, const std::string& label, const std::vector<int>& items) {
+    unlock();
+    ClipPtr s = scene(n);
+    if (!s) return;
+    s->gotoAndStop(label);
+    if (!items.empty()) E.SINGLE_OBJECT_PROC_FUN(s, items);
+}
+
+// ============================================================================ zooms that close themselves
+
+pf::TimerId RoomKit::zoomOutAfter(int n, double ms) {
+    return E.AFTER(ms, [this, n] {
+        if (E.GME_TOPCOUNT == n) E.DOWN_SET_FUN();
+    });
+}
+
+void RoomKit::playSceneAfter(int n, double ms, const std::string& label, bool thenUnlock) {
+    lock();
+    E.AFTER(ms, [this, n, label, thenUnlock] {
+        play(scene(n), label);
+        if (thenUnlock) unlock();
+    });
+}
