@@ -172,7 +172,7 @@ void Level1A4::Z_26_CLIP_SUB_FUN_2() { lock(); }
 void Level1A4::Z_26_CLIP_SUB_FUN_3() {
     unlock();
     scene(26)->gotoAndStop("a3");
-    offer(26, {25});
+    offer(26, 25);
 }
 
 // ============================================================================ zoom 27: the cabinet
@@ -213,7 +213,7 @@ void Level1A4::Z_27_CLIP_SUB_FUN_2() { lock(); }
 void Level1A4::Z_27_CLIP_SUB_FUN_3() {
     unlock();
     scene(27)->gotoAndStop("a3");
-    offer(27, {26});
+    offer(27, 26);
 }
 
 // ============================================================================ zoom 28: the tray
@@ -258,7 +258,7 @@ void Level1A4::Z_28_CLIP_SUB_FUN_4() {
     setHit(F_TRAY_OPEN);
     scene(28)->gotoAndStop("a4");
     unlock();
-    offer(28, {28});
+    offer(28, 28);
 }
 
 // Both tokens back on their first places, every time the track is shown.
@@ -345,7 +345,7 @@ void Level1A4::Z_29_CLIP_SUB_FUN_2() { lock(); }
 void Level1A4::Z_29_CLIP_SUB_FUN_3() {
     unlock();
     scene(29)->gotoAndStop("a3");
-    offer(29, {27});
+    offer(29, 27);
 }
 
 // ============================================================================ zoom 30: the machine
@@ -388,7 +388,7 @@ void Level1A4::Z_30_CLIP_SUB_FUN_4() { lock(); }
 void Level1A4::Z_30_CLIP_SUB_FUN_5() {
     unlock();
     scene(30)->gotoAndStop("a5");
-    offer(30, {21});
+    offer(30, 21);
 }
 
 // ============================================================================ zoom 31: the frame
@@ -450,5 +450,5 @@ void Level1A4::Z_32_CLIP_SUB_FUN_2() { lock(); }
 void Level1A4::Z_32_CLIP_SUB_FUN_3() {
     unlock();
     scene(32)->gotoAndStop("a3");
-    offer(32, {24});
+    offer(32, 24);
 }

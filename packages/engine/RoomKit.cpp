@@ -201,7 +201,9 @@ pf::TimerId RoomKit::zoomOutAfter(int n, double ms) {
 void RoomKit::playSceneAfter(int n, double ms, const std::string& label, bool thenUnlock) {
     lock();
     E.AFTER(ms, [this, n, label, thenUnlock] {
-        play(scene(n), label);
-        if (thenUnlock) unlock();
+        ClipPtr s = scene(n);
+        play(s, label);
+        // a scene gone meanwhile has no resting label left to turn input on again
+        if (thenUnlock || !s) unlock();
     });
 }

@@ -123,7 +123,8 @@ public:
     // Rule 6: after ms, Down is pressed for zoom n when it is still the open one.
     pf::TimerId zoomOutAfter(int n, double ms);
     // Input off; after ms the scene m<n>_1 plays on from `label` (and input is on again when
-    // thenUnlock; else the animation's resting label turns it on).
+    // thenUnlock; else the animation's resting label turns it on, or at once when the scene
+    // is gone by then).
     void playSceneAfter(int n, double ms, const std::string& label = "a3", bool thenUnlock = true);
 
     LevelEngine& E;  // the level's engine
