@@ -193,13 +193,7 @@ void Level1A4::Z_27_CLIP_FUN_3() {
 }
 
 void Level1A4::Z_27_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(27);
-    if (hit(F_CABINET)) {
-        s->gotoAndStop("a3");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_27_CLIP_CLICK", [this](const MouseEvent& e) { Z_27_CLIP_CLICK(e); });
+    waitForTap(27, "a1", F_CABINET, "a3", "Z_27_CLIP_CLICK", [this] { Z_27_CLIP_CLICK({}); });
 }
 
 void Level1A4::Z_27_CLIP_CLICK(const MouseEvent&) {

@@ -66,6 +66,18 @@ inline constexpr std::array<Level2ItemLook, 39> L2_ITEM_LOOK{{
     {"JAR", "#66cdaa"},       // 38 looked at in entry 6
 }};
 
+namespace level2 {
+
+// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+enum Flag : int {
+    F_KEY_IN_LOCK = 25,   // item 25 turned in the door's lock
+    F_BOOK_OPEN = 26,     // zoom 28's book opened: zoom 9's quiz can be answered
+    F_DOOR_CLOSED = 50,   // the door's zoom has closed itself (or is about to): the door opens
+    F_LEVEL_DONE = 51,    // the door stood open: the level is complete
+};
+
+}  // namespace level2
+
 class Level2 : public LevelEngine {
 public:
     Level2(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}

@@ -35,14 +35,14 @@
 #include <string>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level2;
 
-class Level2A1 {
+class Level2A1 : public RoomScripts<Level2A1> {
 public:
-    explicit Level2A1(Level2& level) : L(level) {}
-    Level2A1(const Level2A1&) = delete;
-    Level2A1& operator=(const Level2A1&) = delete;
+    explicit Level2A1(Level2& level);
 
     Level2& L;  // the level: its tables, engine calls and clip references
 
@@ -117,10 +117,8 @@ public:
     void Z_6_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION12(const pf::MouseEvent& e);  // a tap on a lamp c1 .. c20
     void Final_Function12();                         // the lamps' check
-    static constexpr int Z6_LAMPS = 20;
-    // The frame each lamp c1 .. c20 must show, 1 off and 2 lit (slot 0 unused).
-    static constexpr std::array<int, Z6_LAMPS + 1> FINAL_ARR1{0, 1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1,
-                                                              1, 1, 1, 2, 2, 1, 2, 1, 1};
+    // The frame each lamp c1 .. c20 must show, 1 off and 2 lit.
+    static inline const puzzle::Dial FINAL_ARR1{{0, 1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 2, 1, 1}};
     // From the last right lamp to the door's opening, ms.
     static constexpr double Z6_OPEN_DELAY_MS = 100;
 
@@ -146,28 +144,4 @@ public:
     void Z_33_CLIP_FUN_2();
     void Z_33_CLIP_FUN_3();
 
-private:
-    using Handler = void (Level2A1::*)();
-    struct LabelHandler {
-        const char* label;
-        Handler fn;
-    };
-    // Keeps m<n> of Clip1 in L.Z_CLIP[n] and binds its labels. "a1" is bound last, so that
-    // its handler, which runs at once when the clip stands there, finds the closed looks it
-    // moves to bound already.
-    void bindHotspot(int n, std::initializer_list<LabelHandler> labels);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    // Moves the clip to a label and stops it there (its handler runs, unless it stands there).
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    // The closed look's picture obj<item>_0 of an offered item disappears once it is taken.
-    void hideTakenPicture(int n, int item);
-    // Offers the items through the scene's pick-ups obj<N>_0.
-    void offer(int n, std::initializer_list<int> items);
 };

@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level2;
 
-class Level2A3 {
+class Level2A3 : public RoomScripts<Level2A3> {
 public:
-    explicit Level2A3(Level2& level) : L(level) {}
-    Level2A3(const Level2A3&) = delete;
-    Level2A3& operator=(const Level2A3&) = delete;
+    explicit Level2A3(Level2& level);
 
     Level2& L;
 
@@ -110,37 +110,17 @@ public:
     // ---- puzzle tables (constant, one-based: slot 0 unused)
     // The wheels' numbers that open the strongbox of zoom 16 and the locker of zoom 20; a
     // wheel on frame k shows the number k.
-    static inline const std::vector<int> Z16_FINAL_ARR1{0, 5, 4, 2};
-    static inline const std::vector<int> Z20_FINAL_ARR1{0, 3};
+    static inline const puzzle::Dial Z16_FINAL_ARR1{{0, 5, 4, 2}};
+    static inline const puzzle::Dial Z20_FINAL_ARR1{{0, 3}};
     // The button (1: c1, 2: c2) expected at each of the eight presses of zoom 17.
-    static inline const std::vector<int> Z17_ORDER_ARR{0, 1, 1, 1, 2, 2, 2, 2, 2};
+    static inline const puzzle::Order Z17_ORDER_ARR{{0, 1, 1, 1, 2, 2, 2, 2, 2}, 2, true};
 
     // ---- puzzle state, dealt afresh whenever the close-up of zoom 17 opens; never saved
-    int Z17_CLICK_COUNT = 0;  // presses of the current series
-    int Z17_ORDER_COUNT = 0;  // of them, presses that matched the series while both clues were seen
+    puzzle::OrderCount Z17_COUNT;  // the current series
 
 private:
-    // The scene m<n>_1 of hotspot n, or null while the hotspot is closed.
-    pf::ClipPtr scene(int n) const;
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    // Keeps m<n> of Clip3 in Z_CLIP[n] and binds its "a1", "a2", "a3" (the binding on the
-    // frame it stands on runs that frame's handler).
-    void bindHotspot(int n, void (Level2A3::*f1)(), void (Level2A3::*f2)(), void (Level2A3::*f3)());
-    // The "a2" handler every hotspot shares: stop there, then bind the scene's "a1" ...
-    void openScene(int n, const std::vector<void (Level2A3::*)()>& handlers);
     // The closed look "a1": "a3" once `done`, else "a1".
     void closedLook(int n, bool done);
     // The closed look "a3": stop there and hide the pictures of the items already taken.
     void openLook(int n, const std::vector<int>& items);
-    void setDown(const pf::ClipPtr& sceneClip);
-    void clearDown();
-    // The shared steps of the dials of zooms 16 and 20.
-    void dialOpen(int n, const char* key);
-    void dialArm(int n, int wheels, const char* key, void (Level2A3::*tap)(const pf::MouseEvent&));
-    void dialTurn(int n, int wheels, const pf::MouseEvent& e);
-    void dialCheck(int n, const std::vector<int>& target, int clueFlag);
-    void dialSolved(int solvedFlag);
-    void dialOpened(int n, int item);
 };

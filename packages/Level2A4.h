@@ -19,15 +19,15 @@
 #include <array>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 #include "Scheduler.h"
 
 class Level2;
 
-class Level2A4 {
+class Level2A4 : public RoomScripts<Level2A4> {
 public:
-    explicit Level2A4(Level2& level) : L(level) {}
-    Level2A4(const Level2A4&) = delete;
-    Level2A4& operator=(const Level2A4&) = delete;
+    explicit Level2A4(Level2& level);
 
     Level2& L;
 
@@ -110,12 +110,6 @@ public:
     static constexpr double FINAL_PAGE_MS = 300;
 
 private:
-    pf::ClipPtr bindHotspot(int n);    // L.Z_CLIP[n] = m<n> of Clip4
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the hotspot, or null while it is closed
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
     static const DropZoom& dropZoom(int n);
 
     // The shared scripts of zooms 23 .. 26.

@@ -1,43 +1,23 @@
 // Level 3: its starting tables and its four room views.
 #include "Level3.h"
 
+#include "LevelRows.h"
+
 #include <string>
 #include <utility>
 
 namespace {
 
-// Drop rules with one target each, as the rows are written.
-DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+using namespace rows;
 
-DropRule room(int hit, int prop, const char* label, int frame) {
-    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
-}
-
-DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
-
-RoomView roomView(int first, int last, std::vector<int> items) {
-    RoomView v;
-    v.first = first;
-    v.last = last;
-    v.items = std::move(items);
-    return v;
-}
-
-InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
-
-ZoomCond item(int n) { return ZoomCond::take(n); }
-ZoomCond flag(int f) { return ZoomCond::hit(f); }
-
-constexpr int kItems = 29;
-constexpr int kHitFlags = 51;
-constexpr int kZooms = 28;
+constexpr int ITEMS = 29;
+constexpr int HIT_FLAGS = 51;
+constexpr int ZOOMS = 28;
 
 }  // namespace
 
 LevelData Level3::DATA() {
-    LevelData d;
-    d.variant = LevelVariant::forLevel(3);
-    d.GME_TOTAL = kItems;
+    LevelData d = start(LevelVariant::forLevel(3), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. The four room views
     // stand in a row. a3's Right arrow starts off: zoom 19's door switches it on. No room
@@ -50,20 +30,13 @@ LevelData Level3::DATA() {
                     {"", "a4", "a2", "0", "0"},
                     {"", "0", "a3", "0", "0"}};
 
-    // One pick-up flag per item: this level has no items in pieces.
-    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
-    d.OBJECTTAKE_ARR[0] = {};
-
-    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
     // Zooms 18 and 26 start locked: the props m21 and m27 open them.
-    d.COMPLETE_ARR.assign(kZooms + 1, 0);
     d.COMPLETE_ARR[18] = 1;
     d.COMPLETE_ARR[26] = 1;
 
     // Where each item is used. Items 8, 15 and 22 are looked at in the window, never dragged;
     // item 29 never comes into the strip.
     auto& r = d.OBJECT_PROC_ARR;
-    r.assign(kItems + 1, NoDrop{});
     r[1] = zoom(25, 17, "a1");
     r[2] = zoom(17, 8, "a1");
     r[3] = zoom(8, 4, "a1");

@@ -78,6 +78,25 @@ struct Level3Glow {
     }
 };
 
+namespace level3 {
+
+// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+enum Flag : int {
+    F_CODE_SHOWN = 17,     // item 2 used in zoom 8: the dial's code counts
+    F_DIAL_SOLVED = 35,    // zoom 22's dial solved
+    F_M24_CLOSED = 37,     // zoom 24 has closed itself
+    F_M25_CLOSED = 39,     // zoom 25 has closed itself
+    F_BARS_MOVING = 40,    // m27 has started to play
+    F_M26_UNLOCKED = 41,   // m27 has unlocked zoom 26
+    F_TOKEN_IN = 43,       // item 9 in zoom 23
+    F_COIN_IN = 44,        // item 23 in zoom 23
+    F_CHIP_IN = 45,        // item 13 in zoom 23
+    F_M26_CLOSED = 47,     // zoom 26 has closed itself: the escape follows
+    F_ESCAPE = 48,         // the escape has started
+};
+
+}  // namespace level3
+
 class Level3 : public LevelEngine {
 public:
     Level3(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}

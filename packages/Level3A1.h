@@ -21,14 +21,14 @@
 #include <initializer_list>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level3;
 
-class Level3A1 {
+class Level3A1 : public RoomScripts<Level3A1> {
 public:
-    explicit Level3A1(Level3& level) : L(level) {}
-    Level3A1(const Level3A1&) = delete;
-    Level3A1& operator=(const Level3A1&) = delete;
+    explicit Level3A1(Level3& level);
 
     Level3& L;  // the level: its tables, engine calls and clip references
 
@@ -56,9 +56,8 @@ public:
     void Z_2_CLIP_SUB_FUN_4();
     void Z_2_CLIP_CLICK(const pf::MouseEvent& e);
     void NUM_CHANGE_FUN_2(const pf::MouseEvent& e);
-    static constexpr int Z2_TOGGLES = 6;
     // The frame each toggle c1 .. c6 must show, 1 down and 2 up (slot 0 unused).
-    static constexpr std::array<int, Z2_TOGGLES + 1> Z2_FIN_ARR{0, 2, 1, 2, 1, 2, 1};
+    static inline const puzzle::Dial Z2_DIAL{{0, 2, 1, 2, 1, 2, 1}, 2};
     // From the tap that makes all six match to the door's opening, ms.
     static constexpr double Z2_OPEN_DELAY_MS = 300;
 
@@ -91,23 +90,9 @@ public:
     void Z_6_CLIP_SUB_FUN_3();
 
 private:
-    using Handler = void (Level3A1::*)();
-    // Keeps m<n> of Clip1 in L.Z_CLIP[n] and binds "a2" and then "a1", whose handler runs at
-    // once when the hotspot stands there.
-    void bindHotspot(int n, Handler closed, Handler opened);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The "a1" handler of every hotspot: stops there; the closed look m<n>_2 shows "a2" once
     // flag is set (its copy of the prize hidden once the prize is taken), "a1" before.
     void closedLook(int n, int flag, int prize);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    void offer(int n, int item);
     // The end of a use of a two-target item: the scene that finds both flags set takes it out
     // of the strip (once, by its own flag); otherwise it shows the item again.
     void twoTargetEnd(int item, int flagA, int flagB, int once);

@@ -13,47 +13,6 @@ using pf::MouseEvent;
 using scripts::numbered;
 using scripts::tapped;
 
-// ============================================================================ helpers
-
-ClipPtr Level3A2::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
-
-ClipPtr Level3A2::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
-
-int Level3A2::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level3A2::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level3A2::taken(int item) const { return scripts::taken(L, item); }
-
-void Level3A2::goTo(const ClipPtr& clip, const char* label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void Level3A2::offer(int n, int item) {
-    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{item});
-}
-
-void Level3A2::bindHotspot(int n, Handler closed, Handler opened) {
-    ClipPtr room = L.ROOM_CLIP(2);
-    if (!room) throw pf::ClipError("level 3: the stage clip has no Clip2 for m" + std::to_string(n));
-    ClipPtr m = room->child(numbered("m", n));
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    L.BIND_LABEL(m, "a2", [this, opened] { (this->*opened)(); });
-    L.BIND_LABEL(m, "a1", [this, closed] { (this->*closed)(); });
-}
-
-void Level3A2::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child(numbered("m", n) + "_1");
-    const std::vector<Handler> list(handlers);
-    // The later states first: the "a1" handler runs at once and may go straight on to them.
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
-}
-
 void Level3A2::closedLook(int n, const char* label, int prize) {
     ClipPtr m = hotspot(n);
     if (!m) return;
@@ -63,9 +22,11 @@ void Level3A2::closedLook(int n, const char* label, int prize) {
     if (prize && taken(prize)) look->child(numbered("obj", prize) + "_0")->visible = false;
 }
 
+Level3A2::Level3A2(Level3& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
+
 // ============================================================================ zoom 7: the strongbox
 
-void Level3A2::Z_7_FUN() { bindHotspot(7, &Level3A2::Z_7_CLIP_FUN_1, &Level3A2::Z_7_CLIP_FUN_2); }
+void Level3A2::Z_7_FUN() { bindHotspot(7, {&Level3A2::Z_7_CLIP_FUN_1, &Level3A2::Z_7_CLIP_FUN_2}); }
 
 void Level3A2::Z_7_CLIP_FUN_1() {
     if (hit(11))
@@ -80,14 +41,7 @@ void Level3A2::Z_7_CLIP_FUN_2() {
 }
 
 void Level3A2::Z_7_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(7);
-    if (!s) return;
-    if (hit(11)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a1");
-    L.ARM(s->child("clickmc"), "Z_7_CLIP_CLICK", [this](const MouseEvent& e) { Z_7_CLIP_CLICK(e); });
+    waitForTap(7, "a1", 11, "a4", "Z_7_CLIP_CLICK", [this] { Z_7_CLIP_CLICK({}); });
 }
 
 void Level3A2::Z_7_CLIP_CLICK(const MouseEvent&) {
@@ -95,66 +49,31 @@ void Level3A2::Z_7_CLIP_CLICK(const MouseEvent&) {
     if (!s) return;
     L.DISARM(s->child("clickmc"), "Z_7_CLIP_CLICK");
     // the dial's close-up: Down now brings the box's front back instead of closing the zoom
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
+    openCloseUp(s);
     goTo(s, "a2");
 }
 
 void Level3A2::Z_7_CLIP_SUB_FUN_2() {
-    ClipPtr s = scene(7);
-    if (!s) return;
-    if (hit(11)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a2");
-    for (int i = 1; i <= Z7_WHEELS; ++i) {
-        ClipPtr c = s->child(numbered("c", i));
-        c->num = i;
-        c->gotoAndStop(1);
-        L.ARM(c, "NUM_CHANGE_FUN_7", [this](const MouseEvent& e) { NUM_CHANGE_FUN_7(e); });
-    }
+    showDial(7, "a2", Z7_DIAL, 11, "a4", "NUM_CHANGE_FUN_7", tap(&Level3A2::NUM_CHANGE_FUN_7));
 }
 
-void Level3A2::Z_7_CLIP_SUB_FUN_3() {
-    setHit(11);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-    L.DisabledFunc();
-}
+void Level3A2::Z_7_CLIP_SUB_FUN_3() { closeUpSolved(11); }
 
-void Level3A2::Z_7_CLIP_SUB_FUN_4() {
-    goTo(scene(7), "a4");
-    L.EnabledFunc();
-    offer(7, 7);
-}
+void Level3A2::Z_7_CLIP_SUB_FUN_4() { rest(7, "a4", {7}); }
 
+// A wheel turns on through its frames 1 .. 4. The code counts only once item 3 has shown it in zoom 4.
 void Level3A2::NUM_CHANGE_FUN_7(const MouseEvent& e) {
     ClipPtr s = scene(7);
-    ClipPtr target = tapped(e);
-    if (!s || !target || !LevelEngine::AT_LABEL(s, "a2")) return;
-    const int i = target->num;
-    if (i < 1 || i > Z7_WHEELS) return;
-    ClipPtr c = s->child(numbered("c", i));
-    // A wheel turns on through its frames 1 .. 4.
-    int next = c->currentFrame() + 1;
-    if (next >= 5 || next > c->totalFrames()) next = 1;
-    c->gotoAndStop(next);
-    // The code counts only once item 3 has shown it in zoom 4.
-    int right = 0;
-    for (int k = 1; k <= Z7_WHEELS; ++k)
-        if (hit(8) && s->child(numbered("c", k))->currentFrame() == Z7_FIN_ARR[static_cast<std::size_t>(k)]) ++right;
-    if (right != Z7_WHEELS) return;
-    for (int k = 1; k <= Z7_WHEELS; ++k) L.DISARM(s->child(numbered("c", k)), "NUM_CHANGE_FUN_7");
-    L.DisabledFunc();
-    L.AFTER(Z7_OPEN_DELAY_MS, [this] {
-        if (ClipPtr box = scene(7)) box->gotoAndPlay("a3");
-    });
+    if (!LevelEngine::AT_LABEL(s, "a2")) return;
+    puzzle::turn(tapped(e), Z7_DIAL);
+    if (!hit(8) || !puzzle::solved(s, Z7_DIAL)) return;
+    puzzle::disarm(E, s, Z7_DIAL, "NUM_CHANGE_FUN_7");
+    playSceneAfter(7, Z7_OPEN_DELAY_MS, "a3", false);
 }
 
 // ============================================================================ zoom 8: the panel
 
-void Level3A2::Z_8_FUN() { bindHotspot(8, &Level3A2::Z_8_CLIP_FUN_1, &Level3A2::Z_8_CLIP_FUN_2); }
+void Level3A2::Z_8_FUN() { bindHotspot(8, {&Level3A2::Z_8_CLIP_FUN_1, &Level3A2::Z_8_CLIP_FUN_2}); }
 
 void Level3A2::Z_8_CLIP_FUN_1() { closedLook(8, hit(17) ? "a2" : "a1", 0); }
 
@@ -164,16 +83,16 @@ void Level3A2::Z_8_CLIP_FUN_2() {
 
 void Level3A2::Z_8_CLIP_SUB_FUN_1() { goTo(scene(8), hit(17) ? "a3" : "a1"); }  // waits for item 2
 
-void Level3A2::Z_8_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A2::Z_8_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A2::Z_8_CLIP_SUB_FUN_3() {
     goTo(scene(8), "a3");  // the code of zoom 22's dial
-    L.EnabledFunc();
+    unlock();
 }
 
 // ============================================================================ zoom 9: the console
 
-void Level3A2::Z_9_FUN() { bindHotspot(9, &Level3A2::Z_9_CLIP_FUN_1, &Level3A2::Z_9_CLIP_FUN_2); }
+void Level3A2::Z_9_FUN() { bindHotspot(9, {&Level3A2::Z_9_CLIP_FUN_1, &Level3A2::Z_9_CLIP_FUN_2}); }
 
 void Level3A2::Z_9_CLIP_FUN_1() {
     if (hit(12))
@@ -188,24 +107,12 @@ void Level3A2::Z_9_CLIP_FUN_2() {
 }
 
 void Level3A2::Z_9_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(9);
-    if (!s) return;
-    if (hit(12)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a1");
-    L.ARM(s->child("clickmc"), "Z_9_CLIP_m9_CLICK", [this](const MouseEvent& e) { Z_9_CLIP_m9_CLICK(e); });
+    waitForTap(9, "a1", 12, "a4", "Z_9_CLIP_m9_CLICK", [this] { Z_9_CLIP_m9_CLICK({}); });
 }
 
 void Level3A2::Z_9_CLIP_m9_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(9);
-    if (!s) return;
     // the buttons' close-up: Down now brings the console's cover back instead of closing the zoom
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
-    L.DISARM(s->child("clickmc"), "Z_9_CLIP_m9_CLICK");
-    goTo(s, "a2");
+    tapOpensCloseUp(9, "Z_9_CLIP_m9_CLICK");
 }
 
 void Level3A2::Z_9_CLIP_SUB_FUN_2() {
@@ -229,15 +136,10 @@ void Level3A2::Z_9_CLIP_SUB_FUN_2() {
 void Level3A2::Z_9_CLIP_SUB_FUN_3() {
     // The console opens; the last press's own time-out has given input back already.
     setHit(12);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
+    closeCloseUp();
 }
 
-void Level3A2::Z_9_CLIP_SUB_FUN_4() {
-    L.EnabledFunc();
-    goTo(scene(9), "a4");
-    offer(9, 8);
-}
+void Level3A2::Z_9_CLIP_SUB_FUN_4() { rest(9, "a4", {8}); }
 
 void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
     ClipPtr s = scene(9);
@@ -247,7 +149,7 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
     if (i < 1 || i > Z9_BUTTONS) return;
     // The press shows for a moment, input locked; the buttons keep their frame.
     Z9_ORDER_CLIP = button;
-    L.DisabledFunc();
+    lock();
     L.AFTER(Z9_PRESS_MS, [this] { checkfun(); });
     L.glow.apply(button);
 
@@ -257,7 +159,7 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
         ++Z9_ORDER_COUNT;
     if (Z9_CLICK_COUNT == Z9_PRESSES && Z9_ORDER_COUNT == Z9_PRESSES) {
         for (int k = 1; k <= Z9_BUTTONS; ++k) L.DISARM(s->child(numbered("c", k)), "Z9_ORDER_CLICK");
-        L.DisabledFunc();
+        lock();
         L.AFTER(Z9_PRESS_MS, [this] {
             if (ClipPtr console = scene(9)) console->gotoAndPlay("a3");
         });
@@ -269,14 +171,14 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
 }
 
 void Level3A2::checkfun() {
-    L.EnabledFunc();
+    unlock();
     if (Z9_ORDER_CLIP) L.glow.remove(Z9_ORDER_CLIP);
     Z9_ORDER_CLIP = nullptr;
 }
 
 // ============================================================================ zoom 10: the hatch
 
-void Level3A2::Z_10_FUN() { bindHotspot(10, &Level3A2::Z_10_CLIP_FUN_1, &Level3A2::Z_10_CLIP_FUN_2); }
+void Level3A2::Z_10_FUN() { bindHotspot(10, {&Level3A2::Z_10_CLIP_FUN_1, &Level3A2::Z_10_CLIP_FUN_2}); }
 
 void Level3A2::Z_10_CLIP_FUN_1() {
     ClipPtr m = hotspot(10);
@@ -298,7 +200,7 @@ void Level3A2::Z_10_CLIP_FUN_2() {
 
 void Level3A2::Z_10_CLIP_SUB_FUN_1() { goTo(scene(10), hit(15) ? "a3" : "a1"); }  // waits for item 16
 
-void Level3A2::Z_10_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A2::Z_10_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A2::Z_10_CLIP_SUB_FUN_3() {
     goTo(scene(10), "a3");
@@ -306,14 +208,14 @@ void Level3A2::Z_10_CLIP_SUB_FUN_3() {
     L.AFTER(Z10_CLOSE_DELAY_MS, [this] {
         if (hit(16)) return;  // closed once already
         setHit(16);
-        L.EnabledFunc();
+        unlock();
         L.DOWN_SET_FUN();
     });
 }
 
 // ============================================================================ zoom 11: the two-stage lock
 
-void Level3A2::Z_11_FUN() { bindHotspot(11, &Level3A2::Z_11_CLIP_FUN_1, &Level3A2::Z_11_CLIP_FUN_2); }
+void Level3A2::Z_11_FUN() { bindHotspot(11, {&Level3A2::Z_11_CLIP_FUN_1, &Level3A2::Z_11_CLIP_FUN_2}); }
 
 void Level3A2::Z_11_CLIP_FUN_1() {
     if (hit(14))
@@ -331,7 +233,7 @@ void Level3A2::Z_11_CLIP_FUN_2() {
 
 void Level3A2::Z_11_CLIP_SUB_FUN_1() { goTo(scene(11), hit(13) ? "a3" : "a1"); }  // waits for item 6
 
-void Level3A2::Z_11_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A2::Z_11_CLIP_SUB_FUN_3() {
     if (hit(14)) {
@@ -339,20 +241,16 @@ void Level3A2::Z_11_CLIP_SUB_FUN_3() {
         return;
     }
     goTo(scene(11), "a3");  // waits for item 5
-    L.EnabledFunc();
+    unlock();
 }
 
-void Level3A2::Z_11_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+void Level3A2::Z_11_CLIP_SUB_FUN_4() { lock(); }
 
-void Level3A2::Z_11_CLIP_SUB_FUN_5() {
-    goTo(scene(11), "a5");
-    L.EnabledFunc();
-    offer(11, 10);
-}
+void Level3A2::Z_11_CLIP_SUB_FUN_5() { rest(11, "a5", {10}); }
 
 // ============================================================================ zoom 12: the case
 
-void Level3A2::Z_12_FUN() { bindHotspot(12, &Level3A2::Z_12_CLIP_FUN_1, &Level3A2::Z_12_CLIP_FUN_2); }
+void Level3A2::Z_12_FUN() { bindHotspot(12, {&Level3A2::Z_12_CLIP_FUN_1, &Level3A2::Z_12_CLIP_FUN_2}); }
 
 void Level3A2::Z_12_CLIP_FUN_1() {
     if (hit(18))
@@ -367,10 +265,6 @@ void Level3A2::Z_12_CLIP_FUN_2() {
 
 void Level3A2::Z_12_CLIP_SUB_FUN_1() { goTo(scene(12), hit(18) ? "a3" : "a1"); }  // waits for item 24
 
-void Level3A2::Z_12_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
 
-void Level3A2::Z_12_CLIP_SUB_FUN_3() {
-    goTo(scene(12), "a3");
-    L.EnabledFunc();
-    offer(12, 12);
-}
+void Level3A2::Z_12_CLIP_SUB_FUN_3() { rest(12, "a3", {12}); }

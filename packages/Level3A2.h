@@ -22,14 +22,14 @@
 #include <initializer_list>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level3;
 
-class Level3A2 {
+class Level3A2 : public RoomScripts<Level3A2> {
 public:
-    explicit Level3A2(Level3& level) : L(level) {}
-    Level3A2(const Level3A2&) = delete;
-    Level3A2& operator=(const Level3A2&) = delete;
+    explicit Level3A2(Level3& level);
 
     Level3& L;  // the level: its tables, engine calls and clip references
 
@@ -50,9 +50,8 @@ public:
     void Z_7_CLIP_SUB_FUN_4();
     void Z_7_CLIP_CLICK(const pf::MouseEvent& e);
     void NUM_CHANGE_FUN_7(const pf::MouseEvent& e);
-    static constexpr int Z7_WHEELS = 4;
     // The frame each wheel c1 .. c4 must show (slot 0 unused).
-    static constexpr std::array<int, Z7_WHEELS + 1> Z7_FIN_ARR{0, 3, 4, 1, 2};
+    static inline const puzzle::Dial Z7_DIAL{{0, 3, 4, 1, 2}, 4};
     // From the turn that makes all four match to the box's opening, ms.
     static constexpr double Z7_OPEN_DELAY_MS = 300;
 
@@ -110,20 +109,6 @@ public:
     void Z_12_CLIP_SUB_FUN_3();
 
 private:
-    using Handler = void (Level3A2::*)();
-    // Keeps m<n> of Clip2 in L.Z_CLIP[n] and binds "a2" and then "a1", whose handler runs at
-    // once when the hotspot stands there.
-    void bindHotspot(int n, Handler closed, Handler opened);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The closed look m<n>_2 at label; its copy of the prize hidden once the prize is taken.
     void closedLook(int n, const char* label, int prize);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    void offer(int n, int item);
 };

@@ -9,6 +9,7 @@
 #include "LevelScripts.h"
 #include "Stage.h"
 
+using namespace level3;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -17,73 +18,14 @@ using scripts::tapped;
 
 namespace {
 
-constexpr int kRoom = 4;  // Clip4, room view a4
-
-// Hit flags of this room view.
-enum Flag : int {
-    F_CODE_SHOWN = 17,     // item 2 used in zoom 8: the dial's code counts
-    F_DIAL_SOLVED = 35,    // zoom 22's dial solved
-    F_M24_CLOSED = 37,     // zoom 24 has closed itself
-    F_M25_CLOSED = 39,     // zoom 25 has closed itself
-    F_BARS_MOVING = 40,    // m27 has started to play
-    F_M26_UNLOCKED = 41,   // m27 has unlocked zoom 26
-    F_TOKEN_IN = 43,       // item 9 in zoom 23
-    F_COIN_IN = 44,        // item 23 in zoom 23
-    F_CHIP_IN = 45,        // item 13 in zoom 23
-    F_M26_CLOSED = 47,     // zoom 26 has closed itself: the escape follows
-    F_ESCAPE = 48,         // the escape has started
-};
+constexpr int ROOM = 4;  // Clip4, room view a4
 
 }  // namespace
-
-// ============================================================================ helpers
-
-ClipPtr Level3A4::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
-
-ClipPtr Level3A4::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
-
-int Level3A4::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level3A4::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level3A4::taken(int item) const { return scripts::taken(L, item); }
-
-void Level3A4::goTo(const ClipPtr& clip, const char* label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void Level3A4::offer(int n, int item) {
-    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{item});
-}
 
 const Level3A4::DropZoom& Level3A4::dropZoom(int n) {
     for (const DropZoom& z : DROP_ZOOMS)
         if (z.zoom == n) return z;
     throw std::logic_error("level 3, room view a4: zoom " + std::to_string(n) + " does not close itself");
-}
-
-ClipPtr Level3A4::bindClip(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    if (!room) throw pf::ClipError("level 3: the stage clip has no Clip4 for m" + std::to_string(n));
-    ClipPtr m = room->child(numbered("m", n));
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    const std::vector<Handler> list(handlers);
-    // The later labels first: the "a1" handler runs at once and may go straight on to them.
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(m, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(m, "a1", [this, fn = list[0]] { (this->*fn)(); });
-    return m;
-}
-
-void Level3A4::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child(numbered("m", n) + "_1");
-    const std::vector<Handler> list(handlers);
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
 }
 
 void Level3A4::closedLook(int n, const char* look, int prize) {
@@ -96,9 +38,11 @@ void Level3A4::closedLook(int n, const char* look, int prize) {
         if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
 }
 
+Level3A4::Level3A4(Level3& level) : RoomScripts(level, level.Z_CLIP, 4), L(level) {}
+
 // ============================================================================ zoom 22: the safe
 
-void Level3A4::Z_22_FUN() { bindClip(22, {&Level3A4::Z_22_CLIP_FUN_1, &Level3A4::Z_22_CLIP_FUN_2}); }
+void Level3A4::Z_22_FUN() { bindHotspot(22, {&Level3A4::Z_22_CLIP_FUN_1, &Level3A4::Z_22_CLIP_FUN_2}); }
 
 void Level3A4::Z_22_CLIP_FUN_1() {
     if (hit(F_DIAL_SOLVED))
@@ -113,14 +57,7 @@ void Level3A4::Z_22_CLIP_FUN_2() {
 }
 
 void Level3A4::Z_22_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(22);
-    if (!s) return;
-    if (hit(F_DIAL_SOLVED)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_22_CLIP_CLICK", [this](const MouseEvent& e) { Z_22_CLIP_CLICK(e); });
+    waitForTap(22, "a1", F_DIAL_SOLVED, "a4", "Z_22_CLIP_CLICK", [this] { Z_22_CLIP_CLICK({}); });
 }
 
 void Level3A4::Z_22_CLIP_CLICK(const MouseEvent&) {
@@ -128,64 +65,37 @@ void Level3A4::Z_22_CLIP_CLICK(const MouseEvent&) {
     if (!s) return;
     L.DISARM(s->child("clickmc"), "Z_22_CLIP_CLICK");
     // the dial's close-up: Down now closes the safe's front instead of the zoom
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
 // The dial, dealt afresh on every visit: all four wheels on 1.
 void Level3A4::Z_22_CLIP_SUB_FUN_2() {
-    ClipPtr s = scene(22);
-    if (!s) return;
-    if (hit(F_DIAL_SOLVED)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a2");
-    for (int i = 1; i <= Z22_WHEELS; ++i) {
-        ClipPtr wheel = s->child(numbered("c", i));
-        wheel->num = i;
-        wheel->gotoAndStop(1);
-        L.ARM(wheel, "NUM_CHANGE_FUN_22", [this](const MouseEvent& e) { NUM_CHANGE_FUN_22(e); });
-    }
+    showDial(22, "a2", Z22_DIAL, F_DIAL_SOLVED, "a4", "NUM_CHANGE_FUN_22", tap(&Level3A4::NUM_CHANGE_FUN_22));
 }
 
 void Level3A4::NUM_CHANGE_FUN_22(const MouseEvent& e) {
     ClipPtr wheel = tapped(e);
     ClipPtr s = scene(22);
     if (!wheel || !s) return;
-    const int next = wheel->currentFrame() + 1;
-    wheel->gotoAndStop(next > Z22_FACES ? 1 : next);
+    puzzle::turn(wheel, Z22_DIAL);
     // the code counts only once zoom 8 has shown it
-    int count = 0;
-    for (int i = 1; i <= Z22_WHEELS; ++i)
-        if (hit(F_CODE_SHOWN) && s->child(numbered("c", i))->currentFrame() == Z22_FIN_ARR[static_cast<std::size_t>(i)])
-            ++count;
-    if (count != Z22_WHEELS) return;
-    for (int i = 1; i <= Z22_WHEELS; ++i) L.DISARM(s->child(numbered("c", i)), "NUM_CHANGE_FUN_22");
-    L.DisabledFunc();
+    if (!hit(F_CODE_SHOWN) || !puzzle::solved(s, Z22_DIAL)) return;
+    puzzle::disarm(E, s, Z22_DIAL, "NUM_CHANGE_FUN_22");
+    lock();
     if (L.ROOT.stage().scheduler().pending(dialTimer_)) return;
     dialTimer_ = L.AFTER(Z22_OPEN_DELAY_MS, [this] {
         if (ClipPtr open = scene(22)) open->gotoAndPlay("a3");
     });
 }
 
-void Level3A4::Z_22_CLIP_SUB_FUN_3() {
-    setHit(F_DIAL_SOLVED);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-    L.DisabledFunc();
-}
+void Level3A4::Z_22_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL_SOLVED); }
 
-void Level3A4::Z_22_CLIP_SUB_FUN_4() {
-    goTo(scene(22), "a4");
-    L.EnabledFunc();
-    offer(22, 18);
-}
+void Level3A4::Z_22_CLIP_SUB_FUN_4() { rest(22, "a4", {18}); }
 
 // ============================================================================ zoom 23: the three-stage lock
 
-void Level3A4::Z_23_FUN() { bindClip(23, {&Level3A4::Z_23_CLIP_FUN_1, &Level3A4::Z_23_CLIP_FUN_2}); }
+void Level3A4::Z_23_FUN() { bindHotspot(23, {&Level3A4::Z_23_CLIP_FUN_1, &Level3A4::Z_23_CLIP_FUN_2}); }
 
 void Level3A4::Z_23_CLIP_FUN_1() {
     if (hit(F_CHIP_IN))
@@ -204,35 +114,31 @@ void Level3A4::Z_23_CLIP_FUN_2() {
 
 void Level3A4::Z_23_CLIP_SUB_FUN_1() { goTo(scene(23), hit(F_TOKEN_IN) ? "a3" : "a1"); }  // waits for item 9
 
-void Level3A4::Z_23_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_23_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A4::Z_23_CLIP_SUB_FUN_3() {
     if (hit(F_COIN_IN)) {
         goTo(scene(23), "a5");
         return;
     }
-    L.EnabledFunc();
+    unlock();
     goTo(scene(23), "a3");  // waits for item 23
 }
 
-void Level3A4::Z_23_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+void Level3A4::Z_23_CLIP_SUB_FUN_4() { lock(); }
 
 void Level3A4::Z_23_CLIP_SUB_FUN_5() {
     if (hit(F_CHIP_IN)) {
         goTo(scene(23), "a7");
         return;
     }
-    L.EnabledFunc();
+    unlock();
     goTo(scene(23), "a5");  // waits for item 13
 }
 
-void Level3A4::Z_23_CLIP_SUB_FUN_6() { L.DisabledFunc(); }
+void Level3A4::Z_23_CLIP_SUB_FUN_6() { lock(); }
 
-void Level3A4::Z_23_CLIP_SUB_FUN_7() {
-    goTo(scene(23), "a7");
-    L.EnabledFunc();
-    offer(23, 21);
-}
+void Level3A4::Z_23_CLIP_SUB_FUN_7() { rest(23, "a7", {21}); }
 
 // ============================================================================ zooms 24 .. 26
 
@@ -249,7 +155,7 @@ void Level3A4::dropRests(int n) {
     if (L.ROOT.stage().scheduler().pending(timer)) return;
     timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag] {
         setHit(endFlag);
-        L.EnabledFunc();
+        unlock();
         if (L.GME_TOPCOUNT == n) {
             L.DOWN_SET_FUN();  // closes the zoom and shows room view a4 afresh
         } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a4") {
@@ -259,37 +165,37 @@ void Level3A4::dropRests(int n) {
     });
 }
 
-void Level3A4::Z_24_FUN() { bindClip(24, {&Level3A4::Z_24_CLIP_FUN_1, &Level3A4::Z_24_CLIP_FUN_2}); }
+void Level3A4::Z_24_FUN() { bindHotspot(24, {&Level3A4::Z_24_CLIP_FUN_1, &Level3A4::Z_24_CLIP_FUN_2}); }
 void Level3A4::Z_24_CLIP_FUN_1() { dropClosed(24); }
 void Level3A4::Z_24_CLIP_FUN_2() {
     openScene(24, {&Level3A4::Z_24_CLIP_SUB_FUN_1, &Level3A4::Z_24_CLIP_SUB_FUN_2, &Level3A4::Z_24_CLIP_SUB_FUN_3});
 }
 void Level3A4::Z_24_CLIP_SUB_FUN_1() { dropWaits(24); }  // waits for item 28
-void Level3A4::Z_24_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_24_CLIP_SUB_FUN_2() { lock(); }
 void Level3A4::Z_24_CLIP_SUB_FUN_3() { dropRests(24); }
 
-void Level3A4::Z_25_FUN() { bindClip(25, {&Level3A4::Z_25_CLIP_FUN_1, &Level3A4::Z_25_CLIP_FUN_2}); }
+void Level3A4::Z_25_FUN() { bindHotspot(25, {&Level3A4::Z_25_CLIP_FUN_1, &Level3A4::Z_25_CLIP_FUN_2}); }
 void Level3A4::Z_25_CLIP_FUN_1() { dropClosed(25); }
 void Level3A4::Z_25_CLIP_FUN_2() {
     openScene(25, {&Level3A4::Z_25_CLIP_SUB_FUN_1, &Level3A4::Z_25_CLIP_SUB_FUN_2, &Level3A4::Z_25_CLIP_SUB_FUN_3});
 }
 void Level3A4::Z_25_CLIP_SUB_FUN_1() { dropWaits(25); }  // waits for item 21
-void Level3A4::Z_25_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_25_CLIP_SUB_FUN_2() { lock(); }
 void Level3A4::Z_25_CLIP_SUB_FUN_3() { dropRests(25); }
 
-void Level3A4::Z_26_FUN() { bindClip(26, {&Level3A4::Z_26_CLIP_FUN_1, &Level3A4::Z_26_CLIP_FUN_2}); }
+void Level3A4::Z_26_FUN() { bindHotspot(26, {&Level3A4::Z_26_CLIP_FUN_1, &Level3A4::Z_26_CLIP_FUN_2}); }
 void Level3A4::Z_26_CLIP_FUN_1() { dropClosed(26); }
 void Level3A4::Z_26_CLIP_FUN_2() {
     openScene(26, {&Level3A4::Z_26_CLIP_SUB_FUN_1, &Level3A4::Z_26_CLIP_SUB_FUN_2, &Level3A4::Z_26_CLIP_SUB_FUN_3});
 }
 void Level3A4::Z_26_CLIP_SUB_FUN_1() { dropWaits(26); }  // waits for item 14
-void Level3A4::Z_26_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A4::Z_26_CLIP_SUB_FUN_2() { lock(); }
 void Level3A4::Z_26_CLIP_SUB_FUN_3() { dropRests(26); }
 
 // ============================================================================ prop m27: the bars
 
 void Level3A4::Z_27_FUN() {
-    bindClip(27, {&Level3A4::Z_27_CLIP_FUN_1, &Level3A4::Z_27_CLIP_FUN_2, &Level3A4::Z_27_CLIP_FUN_3});
+    bindHotspot(27, {&Level3A4::Z_27_CLIP_FUN_1, &Level3A4::Z_27_CLIP_FUN_2, &Level3A4::Z_27_CLIP_FUN_3});
 }
 
 // At rest until zooms 24 and 25 have both closed themselves; then the bars slide away, once.
@@ -305,24 +211,24 @@ void Level3A4::Z_27_CLIP_FUN_1() {
 }
 
 void Level3A4::Z_27_CLIP_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(F_BARS_MOVING);
 }
 
 void Level3A4::Z_27_CLIP_FUN_3() {
     goTo(hotspot(27), "a3");
-    L.EnabledFunc();
+    unlock();
     if (!hit(F_M26_UNLOCKED)) {
         setHit(F_M26_UNLOCKED);
         L.COMPLETE_ARR.at(26) = 0;
-        L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 22, 26);  // zoom 26 opens from now on
+        L.ZOOM_CALL_FUN(L.ROOM_CLIP(ROOM), 22, 26);  // zoom 26 opens from now on
     }
 }
 
 // ============================================================================ prop m28: the way out
 
 void Level3A4::Z_28_FUN() {
-    bindClip(28, {&Level3A4::Z_28_CLIP_FUN_1, &Level3A4::Z_28_CLIP_FUN_2, &Level3A4::Z_28_CLIP_FUN_3,
+    bindHotspot(28, {&Level3A4::Z_28_CLIP_FUN_1, &Level3A4::Z_28_CLIP_FUN_2, &Level3A4::Z_28_CLIP_FUN_3,
                   &Level3A4::Z_28_CLIP_FUN_4});
 }
 
@@ -341,7 +247,7 @@ void Level3A4::Z_28_CLIP_FUN_1() {
 
 // The escape: no input and no arrows until the root's overlay has handed over.
 void Level3A4::Z_28_CLIP_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(F_ESCAPE);
     if (ClipPtr right = L.STAGE_CHILD("RightBtn")) right->visible = false;
     if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
@@ -361,7 +267,7 @@ void Level3A4::Z_28_CLIP_FUN_3() {
 
 void Level3A4::Z_28_CLIP_FUN_4() {
     goTo(hotspot(28), "a4");
-    L.EnabledFunc();
+    unlock();
     L.REMOVE_LIST();
     L.GAME_LEVEL->gotoAndStop("FinalPage");
 }

@@ -25,15 +25,15 @@
 #include <initializer_list>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 #include "Scheduler.h"
 
 class Level3;
 
-class Level3A4 {
+class Level3A4 : public RoomScripts<Level3A4> {
 public:
-    explicit Level3A4(Level3& level) : L(level) {}
-    Level3A4(const Level3A4&) = delete;
-    Level3A4& operator=(const Level3A4&) = delete;
+    explicit Level3A4(Level3& level);
 
     Level3& L;  // the level: its tables, engine calls and clip references
 
@@ -55,10 +55,8 @@ public:
     void Z_22_CLIP_SUB_FUN_4();
     void Z_22_CLIP_CLICK(const pf::MouseEvent& e);
     void NUM_CHANGE_FUN_22(const pf::MouseEvent& e);
-    static constexpr int Z22_WHEELS = 4;
-    static constexpr int Z22_FACES = 5;  // a wheel shows the frames 1 .. 5 in turn
     // The frame each wheel c1 .. c4 must show (slot 0 unused).
-    static constexpr std::array<int, Z22_WHEELS + 1> Z22_FIN_ARR{0, 3, 5, 4, 2};
+    static inline const puzzle::Dial Z22_DIAL{{0, 3, 5, 4, 2}, 5};  // a wheel shows the frames 1 .. 5 in turn
     // From the tap that makes all four match to the front's opening, ms.
     static constexpr double Z22_OPEN_DELAY_MS = 300;
 
@@ -119,23 +117,9 @@ public:
     void Z_28_CLIP_FUN_4();
 
 private:
-    using Handler = void (Level3A4::*)();
-    // Keeps m<n> of Clip4 in L.Z_CLIP[n]; binds the later labels first, "a1" last (whose
-    // handler runs at once when the clip stands there).
-    pf::ClipPtr bindClip(int n, std::initializer_list<Handler> handlers);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The "a1" handler of a hotspot: stops there; the closed look m<n>_2 goes to `look`, and
     // there its copy of the prize is hidden once the prize is taken (prize 0: none).
     void closedLook(int n, const char* look, int prize);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    void offer(int n, int item);
     static const DropZoom& dropZoom(int n);
 
     // The shared scripts of zooms 24 .. 26.

@@ -1,46 +1,23 @@
 // Level 4: its starting tables and its four room views.
 #include "Level4.h"
 
+#include "LevelRows.h"
+
 #include <string>
 #include <utility>
 
 namespace {
 
-// Drop rules with one target each, as the rows are written.
-DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+using namespace rows;
 
-DropRule room(int hit, int prop, const char* label, int frame) {
-    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
-}
-
-DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
-
-RoomView roomRow(int first, int last, std::vector<int> items, bool itemsAfterShots) {
-    RoomView v;
-    v.first = first;
-    v.last = last;
-    v.items = std::move(items);
-    v.itemsAfterShots = itemsAfterShots;
-    return v;
-}
-
-InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
-InWinObj takesNothing() { return InWinObj{{1}, {"0"}}; }
-
-ZoomCond item(int n) { return ZoomCond::take(n); }
-ZoomCond piece(int n, int k) { return ZoomCond::take(n, k); }
-ZoomCond flag(int f) { return ZoomCond::hit(f); }
-
-constexpr int kItems = 21;
-constexpr int kHitFlags = 37;
-constexpr int kZooms = 23;  // the room props 24 and 25 have no entry
+constexpr int ITEMS = 21;
+constexpr int HIT_FLAGS = 37;
+constexpr int ZOOMS = 23;  // the room props 24 and 25 have no entry
 
 }  // namespace
 
 LevelData Level4::DATA() {
-    LevelData d;
-    d.variant = LevelVariant::forLevel(4);
-    d.GME_TOTAL = kItems;
+    LevelData d = start(LevelVariant::forLevel(4), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and Down, per stage frame 2..5. Room views a1, a2 and a3 stand
     // in a row; a4 lies above a2, behind the Up arrow that zoom 12's closed look opens, and
@@ -54,20 +31,15 @@ LevelData Level4::DATA() {
                     {"", "0", "a2", "0", "0"}};
 
     // One pick-up flag per item; the tile (item 15) lies about in three pieces.
-    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
-    d.OBJECTTAKE_ARR[0] = {};
     d.OBJECTTAKE_ARR[15] = {0, 0, 0, 0};
 
-    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
     // Zooms 10 and 17 stay shut until their room props m24 and m25 have been used.
-    d.COMPLETE_ARR.assign(kZooms + 1, 0);
     d.COMPLETE_ARR[10] = 1;
     d.COMPLETE_ARR[17] = 1;
 
     // Where each item is used. Items 4, 7, 8, 10, 13 and 20 are looked at in the window,
     // never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r.assign(kItems + 1, NoDrop{});
     r[1] = zoom(28, 6, "a1");
     r[2] = ZoomDrop{{0, 2, 3}, {0, 3, 13}, {"", "a1", "a1"}};  // two places, in either order
     r[3] = room(10, 24, "a1", 3);
@@ -96,7 +68,7 @@ LevelData Level4::DATA() {
         {},
         {item(1)},       // 1
         {item(7)},       // 2
-        {piece(15, 3)},  // 3
+        {item(15, 3)},  // 3
         {flag(16)},      // 4: its clue stays until zoom 9's dial is solved
         {item(3)},       // 5
         {item(17)},      // 6
@@ -106,10 +78,10 @@ LevelData Level4::DATA() {
         {flag(12)},      // 10: its clue stays until zoom 15's order puzzle is solved
         {flag(27)},      // 11: until zoom 20's dial is solved
         {flag(23)},      // 12
-        {piece(15, 1)},  // 13
+        {item(15, 1)},  // 13
         {item(8)},       // 14
         {item(4)},       // 15
-        {piece(15, 2)},  // 16
+        {item(15, 2)},  // 16
         {item(14)},      // 17
         {flag(36)},      // 18
         {item(16)},      // 19
@@ -121,10 +93,10 @@ LevelData Level4::DATA() {
 
     // Room views: hotspot range and the items lying in the room (armed after the binders).
     d.ROOMS = {{},
-               roomRow(1, 7, {}, false),
-               roomRow(8, 12, {13}, true),
-               roomRow(13, 18, {}, false),
-               roomRow(19, 23, {18}, true)};
+               rows::roomView(1, 7, {}, false),
+               rows::roomView(8, 12, {13}, true),
+               rows::roomView(13, 18, {}, false),
+               rows::roomView(19, 23, {18}, true)};
     return d;
 }
 

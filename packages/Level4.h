@@ -49,6 +49,16 @@ inline constexpr std::array<Level4ItemLook, 22> L4_ITEM_LOOK{{
     {"GOLDKEY", "#ffd700"},  // 21 zoom 23, into zoom 18: the way out
 }};
 
+namespace level4 {
+
+// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+enum Flag : int {
+    F_DRAWER_OPEN = 25,   // zoom 19 opened
+    F_CARD_IN = 32,       // the card (item 19) in the reader: the switches' pattern shows
+};
+
+}  // namespace level4
+
 class Level4 : public LevelEngine {
 public:
     Level4(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}

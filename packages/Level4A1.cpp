@@ -12,26 +12,6 @@ using pf::MouseEvent;
 
 using scripts::numbered;
 
-// ============================================================================ helpers
-
-ClipPtr Level4A1::hotspot(int n) const {
-    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
-    if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip1 used before its binder ran");
-    return m;
-}
-
-ClipPtr Level4A1::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
-
-int Level4A1::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level4A1::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level4A1::taken(int item, int piece) const { return scripts::taken(L, item, piece); }
-
-void Level4A1::goTo(const ClipPtr& clip, const char* label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
 void Level4A1::showSlots(const ClipPtr& clip) {
     if (!clip) return;
     for (int j = 1; j <= Z5_SLOTS; ++j) clip->child(numbered("s", j))->visible = hit(6 + j) == 1;
@@ -43,30 +23,6 @@ void Level4A1::hideTaken(const ClipPtr& look, int item, int piece) {
     if (gone) look->child(numbered("obj", item) + "_" + std::to_string(piece))->visible = false;
 }
 
-void Level4A1::offer(int n, int item) {
-    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, {item});
-}
-
-void Level4A1::bindHotspot(int n, Handler closed, Handler opened) {
-    ClipPtr room = L.ROOM_CLIP(1);
-    if (!room) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip1 for m" + std::to_string(n));
-    ClipPtr m = room->child(numbered("m", n));
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    L.BIND_LABEL(m, "a2", [this, opened] { (this->*opened)(); });
-    L.BIND_LABEL(m, "a1", [this, closed] { (this->*closed)(); });
-}
-
-void Level4A1::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child(numbered("m", n) + "_1");
-    const std::vector<Handler> list(handlers);
-    // The later states first: the "a1" handler runs at once and may go straight on to them.
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
-}
-
 ClipPtr Level4A1::closedLook(int n, const char* look) {
     ClipPtr m = hotspot(n);
     m->gotoAndStop("a1");
@@ -75,15 +31,17 @@ ClipPtr Level4A1::closedLook(int n, const char* look) {
     return c;
 }
 
+Level4A1::Level4A1(Level4& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
+
 // ============================================================================ binders
 
-void Level4A1::Z_1_FUN() { bindHotspot(1, &Level4A1::Z_1_CLIP_FUN_1, &Level4A1::Z_1_CLIP_FUN_2); }
-void Level4A1::Z_2_FUN() { bindHotspot(2, &Level4A1::Z_2_CLIP_FUN_1, &Level4A1::Z_2_CLIP_FUN_2); }
-void Level4A1::Z_3_FUN() { bindHotspot(3, &Level4A1::Z_3_CLIP_FUN_1, &Level4A1::Z_3_CLIP_FUN_2); }
-void Level4A1::Z_4_FUN() { bindHotspot(4, &Level4A1::Z_4_CLIP_FUN_1, &Level4A1::Z_4_CLIP_FUN_2); }
-void Level4A1::Z_5_FUN() { bindHotspot(5, &Level4A1::Z_5_CLIP_FUN_1, &Level4A1::Z_5_CLIP_FUN_2); }
-void Level4A1::Z_6_FUN() { bindHotspot(6, &Level4A1::Z_6_CLIP_FUN_1, &Level4A1::Z_6_CLIP_FUN_2); }
-void Level4A1::Z_7_FUN() { bindHotspot(7, &Level4A1::Z_7_CLIP_FUN_1, &Level4A1::Z_7_CLIP_FUN_2); }
+void Level4A1::Z_1_FUN() { bindHotspot(1, {&Level4A1::Z_1_CLIP_FUN_1, &Level4A1::Z_1_CLIP_FUN_2}); }
+void Level4A1::Z_2_FUN() { bindHotspot(2, {&Level4A1::Z_2_CLIP_FUN_1, &Level4A1::Z_2_CLIP_FUN_2}); }
+void Level4A1::Z_3_FUN() { bindHotspot(3, {&Level4A1::Z_3_CLIP_FUN_1, &Level4A1::Z_3_CLIP_FUN_2}); }
+void Level4A1::Z_4_FUN() { bindHotspot(4, {&Level4A1::Z_4_CLIP_FUN_1, &Level4A1::Z_4_CLIP_FUN_2}); }
+void Level4A1::Z_5_FUN() { bindHotspot(5, {&Level4A1::Z_5_CLIP_FUN_1, &Level4A1::Z_5_CLIP_FUN_2}); }
+void Level4A1::Z_6_FUN() { bindHotspot(6, {&Level4A1::Z_6_CLIP_FUN_1, &Level4A1::Z_6_CLIP_FUN_2}); }
+void Level4A1::Z_7_FUN() { bindHotspot(7, {&Level4A1::Z_7_CLIP_FUN_1, &Level4A1::Z_7_CLIP_FUN_2}); }
 
 // ============================================================================ zoom 1: the shelf
 
@@ -114,14 +72,10 @@ void Level4A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(17) ? "a3" : "a1"); }  
 
 void Level4A1::Z_2_CLIP_SUB_FUN_2() {
     setHit(17);
-    L.DisabledFunc();
+    lock();
 }
 
-void Level4A1::Z_2_CLIP_SUB_FUN_3() {
-    goTo(scene(2), "a3");
-    L.EnabledFunc();
-    offer(2, 7);
-}
+void Level4A1::Z_2_CLIP_SUB_FUN_3() { rest(2, "a3", {7}); }
 
 // ============================================================================ zoom 3: the crate
 
@@ -140,21 +94,21 @@ void Level4A1::Z_3_CLIP_FUN_2() {
 void Level4A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(2) ? "a3" : "a1"); }  // waits for the hammer, item 2
 
 void Level4A1::Z_3_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(2);
 }
 
 void Level4A1::Z_3_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(3);
     goTo(s, "a3");
-    L.EnabledFunc();
+    unlock();
     // The hammer serves here and at zoom 13: whichever place takes it second sends it away,
     // once; after its first use it shows in the strip again.
     if (hit(2) && hit(3) && !hit(4)) {
         setHit(4);
         L.OBJECT_SPLICE_FUN(2);
     } else {
-        L.EnabledFunc();
+        unlock();
         if (ClipPtr md2 = L.ITEM_CLIP(2)) md2->visible = true;
     }
     if (s) L.MULTIPLE_OBJECT_PROC_FUN(s, {15}, {{3}});
@@ -173,7 +127,7 @@ void Level4A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(14) ? "a3" : "a1"); }  
 
 void Level4A1::Z_4_CLIP_SUB_FUN_2() {
     setHit(14);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A1::Z_4_CLIP_SUB_FUN_3() {
@@ -183,7 +137,7 @@ void Level4A1::Z_4_CLIP_SUB_FUN_3() {
         return;
     }
     goTo(s, "a3");
-    L.EnabledFunc();
+    unlock();
     L.ARM(s->child("clickmc"), "Z_4_CLIP_CLICK", [this](const MouseEvent& e) { Z_4_CLIP_CLICK(e); });
 }
 
@@ -230,8 +184,7 @@ void Level4A1::Z_5_CLIP_CLICK(const MouseEvent&) {
     if (!s) return;
     L.DISARM(s->child("clickmc"), "Z_5_CLIP_CLICK");
     // the slots' close-up: Down now brings the frame back instead of closing the zoom
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
@@ -247,16 +200,11 @@ void Level4A1::Z_5_CLIP_SUB_FUN_2() {
 
 void Level4A1::Z_5_CLIP_SUB_FUN_3() {
     setHit(6);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-    L.DisabledFunc();
+    closeCloseUp();
+    lock();
 }
 
-void Level4A1::Z_5_CLIP_SUB_FUN_4() {
-    goTo(scene(5), "a4");
-    L.EnabledFunc();
-    offer(5, 3);
-}
+void Level4A1::Z_5_CLIP_SUB_FUN_4() { rest(5, "a4", {3}); }
 
 // ============================================================================ zoom 6: the stone block
 
@@ -275,15 +223,11 @@ void Level4A1::Z_6_CLIP_FUN_2() {
 void Level4A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(28) ? "a3" : "a1"); }  // waits for the chisel, item 1
 
 void Level4A1::Z_6_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(28);
 }
 
-void Level4A1::Z_6_CLIP_SUB_FUN_3() {
-    goTo(scene(6), "a3");
-    L.EnabledFunc();
-    offer(6, 17);
-}
+void Level4A1::Z_6_CLIP_SUB_FUN_3() { rest(6, "a3", {17}); }
 
 // ============================================================================ zoom 7: the machine
 
@@ -310,16 +254,12 @@ void Level4A1::Z_7_CLIP_SUB_FUN_2() {
         return;
     }
     goTo(s, "a2");
-    L.EnabledFunc();  // waits for the gear, item 17
+    unlock();  // waits for the gear, item 17
 }
 
 void Level4A1::Z_7_CLIP_SUB_FUN_3() {
     setHit(30);
-    L.DisabledFunc();
+    lock();
 }
 
-void Level4A1::Z_7_CLIP_SUB_FUN_4() {
-    goTo(scene(7), "a4");
-    L.EnabledFunc();
-    offer(7, 10);
-}
+void Level4A1::Z_7_CLIP_SUB_FUN_4() { rest(7, "a4", {10}); }

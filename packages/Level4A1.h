@@ -20,14 +20,14 @@
 #include <string>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level4;
 
-class Level4A1 {
+class Level4A1 : public RoomScripts<Level4A1> {
 public:
-    explicit Level4A1(Level4& level) : L(level) {}
-    Level4A1(const Level4A1&) = delete;
-    Level4A1& operator=(const Level4A1&) = delete;
+    explicit Level4A1(Level4& level);
 
     Level4& L;  // the level: its tables, engine calls and clip references
 
@@ -94,25 +94,11 @@ public:
     void Z_7_CLIP_SUB_FUN_4();
 
 private:
-    using Handler = void (Level4A1::*)();
-    // Keeps m<n> of Clip1 in L.Z_CLIP[n] and binds its "a2" to opened and its "a1" to closed,
-    // "a1" last: its handler runs at once when the hotspot stands there.
-    void bindHotspot(int n, Handler closed, Handler opened);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], the later labels first.
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The "a1" handler of every hotspot: stops there and sends the closed look m<n>_2 to
     // look; returns the closed look.
     pf::ClipPtr closedLook(int n, const char* look);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item, int piece = 1) const;
-    static void goTo(const pf::ClipPtr& clip, const char* label);
     // Shows or hides the slots s1 .. s3 of a clip by flags 7 .. 9.
     void showSlots(const pf::ClipPtr& clip);
     // A copy obj<item>_<piece> in a used closed look disappears once it is taken.
     void hideTaken(const pf::ClipPtr& look, int item, int piece = 0);
-    void offer(int n, int item);
 };

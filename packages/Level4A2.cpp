@@ -20,76 +20,43 @@ using scripts::tapped;
 
 namespace {
 
-constexpr int kRoom = 2;  // Clip2
+constexpr int ROOM = 2;  // Clip2
 
 }  // namespace
 
-// ============================================================================ helpers
-
-ClipPtr Level4A2::hotspot(int n) const {
-    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
-    if (!m) throw pf::ClipError("level 4: m" + std::to_string(n) + " of Clip2 used before its binder ran");
-    return m;
-}
-
-ClipPtr Level4A2::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
-
 ClipPtr Level4A2::look(int n) const { return hotspot(n)->child(numbered("m", n) + "_2"); }
-
-ClipPtr Level4A2::bindClip(int n) {
-    ClipPtr m = scripts::roomClip(L, kRoom)->child(numbered("m", n));
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    return m;
-}
-
-int Level4A2::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level4A2::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level4A2::taken(int item) const { return scripts::taken(L, item); }
 
 void Level4A2::hideTaken(const ClipPtr& closed, int item) {
     if (taken(item)) closed->child(numbered("obj", item) + "_0")->visible = false;
 }
 
+Level4A2::Level4A2(Level4& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
+
 // ============================================================================ binders
 
 void Level4A2::Z_8_FUN() {
-    ClipPtr m = bindClip(8);
-    L.BIND_LABEL(m, "a2", [this] { Z_8_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_8_CLIP_FUN_1(); });
+    bindHotspot(8, {&Level4A2::Z_8_CLIP_FUN_1, &Level4A2::Z_8_CLIP_FUN_2});
 }
 
 void Level4A2::Z_9_FUN() {
-    ClipPtr m = bindClip(9);
-    L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_9_CLIP_FUN_1(); });
+    bindHotspot(9, {&Level4A2::Z_9_CLIP_FUN_1, &Level4A2::Z_9_CLIP_FUN_2});
 }
 
 void Level4A2::Z_10_FUN() {
-    ClipPtr m = bindClip(10);
-    L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_10_CLIP_FUN_1(); });
+    bindHotspot(10, {&Level4A2::Z_10_CLIP_FUN_1, &Level4A2::Z_10_CLIP_FUN_2});
 }
 
 void Level4A2::Z_11_FUN() {
-    ClipPtr m = bindClip(11);
-    L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_11_CLIP_FUN_1(); });
+    bindHotspot(11, {&Level4A2::Z_11_CLIP_FUN_1, &Level4A2::Z_11_CLIP_FUN_2});
 }
 
 void Level4A2::Z_12_FUN() {
-    ClipPtr m = bindClip(12);
-    L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_12_CLIP_FUN_1(); });
+    bindHotspot(12, {&Level4A2::Z_12_CLIP_FUN_1, &Level4A2::Z_12_CLIP_FUN_2});
 }
 
 void Level4A2::Z_24_FUN() {
     // m24 has no scene and never opens: its own labels are its states
-    ClipPtr m = bindClip(24);
-    L.BIND_LABEL(m, "a3", [this] { Z_24_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_24_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_24_CLIP_FUN_1(); });
+    bindHotspot(24, {&Level4A2::Z_24_CLIP_FUN_1, &Level4A2::Z_24_CLIP_FUN_2, &Level4A2::Z_24_CLIP_FUN_3});
 }
 
 // ============================================================================ zoom 8: the drawer
@@ -115,13 +82,7 @@ void Level4A2::Z_8_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(8);
-    if (hit(1)) {
-        s->gotoAndStop("a3");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_8_CLIP_CLICK", [this](const MouseEvent& e) { Z_8_CLIP_CLICK(e); });
+    waitForTap(8, "a1", 1, "a3", "Z_8_CLIP_CLICK", [this] { Z_8_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_8_CLIP_CLICK(const MouseEvent&) {
@@ -133,13 +94,13 @@ void Level4A2::Z_8_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A2::Z_8_CLIP_SUB_FUN_2() {
     setHit(1);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(8);
     s->gotoAndStop("a3");
-    L.EnabledFunc();
+    unlock();
     L.SINGLE_OBJECT_PROC_FUN(s, {2});
 }
 
@@ -167,13 +128,7 @@ void Level4A2::Z_9_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(9);
-    if (hit(16)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICK", [this](const MouseEvent& e) { Z_9_CLIP_CLICK(e); });
+    waitForTap(9, "a1", 16, "a4", "Z_9_CLIP_CLICK", [this] { Z_9_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
@@ -181,24 +136,12 @@ void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
     if (!s) return;
     L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICK");
     // the lock's close-up is open: Down brings the safe's door back
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_2() {
-    ClipPtr s = scene(9);
-    if (hit(16)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a2");
-    for (int i = 1; i <= Z9_WHEELS; ++i) {
-        ClipPtr wheel = s->child(numbered("c", i));
-        wheel->num = i;
-        wheel->gotoAndStop(1);
-        L.ARM(wheel, "NUM_CHANGE_FUN_9", [this](const MouseEvent& e) { NUM_CHANGE_FUN_9(e); });
-    }
+    showDial(9, "a2", Z9_DIAL, 16, "a4", "NUM_CHANGE_FUN_9", tap(&Level4A2::NUM_CHANGE_FUN_9));
 }
 
 void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
@@ -206,35 +149,26 @@ void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
     ClipPtr s = scene(9);
     if (!wheel || !s || !LevelEngine::AT_LABEL(s, "a2")) return;
     // the wheel turns one step; past its tenth number it comes round to the first
-    const int next = wheel->currentFrame() + 1;
-    wheel->gotoAndStop(next >= Z9_WRAP || next > wheel->totalFrames() ? 1 : next);
-
-    for (int i = 1; i <= Z9_WHEELS; ++i)
-        if (s->child(numbered("c", i))->currentFrame() != Z9_FIN_ARR[static_cast<std::size_t>(i)]) return;
+    puzzle::turn(wheel, Z9_DIAL);
     // the right numbers open the safe only once the viewer of zoom 4 has shown them
-    if (!hit(15)) return;
-    for (int i = 1; i <= Z9_WHEELS; ++i) L.DISARM(s->child(numbered("c", i)), "NUM_CHANGE_FUN_9");
-    L.DisabledFunc();
+    if (!puzzle::solved(s, Z9_DIAL) || !hit(15)) return;
+    puzzle::disarm(E, s, Z9_DIAL, "NUM_CHANGE_FUN_9");
+    lock();
     L.AFTER(Z9_OPEN_DELAY_MS, [this] {
         ClipPtr open = scene(9);
         if (open && LevelEngine::AT_LABEL(open, "a2"))
             open->gotoAndPlay("a3");
         else
-            L.EnabledFunc();  // the safe is gone: nothing is left to wait for
+            unlock();  // the safe is gone: nothing is left to wait for
     });
 }
 
-void Level4A2::Z_9_CLIP_SUB_FUN_3() {
-    setHit(16);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-    L.DisabledFunc();
-}
+void Level4A2::Z_9_CLIP_SUB_FUN_3() { closeUpSolved(16); }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(9);
     s->gotoAndStop("a4");
-    L.EnabledFunc();
+    unlock();
     L.SINGLE_OBJECT_PROC_FUN(s, {6});
 }
 
@@ -251,13 +185,7 @@ void Level4A2::Z_10_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_10_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(10);
-    if (hit(11)) {
-        s->gotoAndStop("a2");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_10_CLIP_CLICK", [this](const MouseEvent& e) { Z_10_CLIP_CLICK(e); });
+    waitForTap(10, "a1", 11, "a2", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) {
@@ -291,13 +219,13 @@ void Level4A2::Z_11_CLIP_FUN_2() {
 void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(26) ? "a3" : "a1"); }  // waits for the bulb, item 16
 
 void Level4A2::Z_11_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(26);
 }
 
 void Level4A2::Z_11_CLIP_SUB_FUN_3() {
     scene(11)->gotoAndStop("a3");
-    L.EnabledFunc();
+    unlock();
     setHit(26);  // the lit code of zoom 20's wheels
 }
 
@@ -328,12 +256,12 @@ void Level4A2::Z_12_CLIP_SUB2_FUN_1() {
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
     setHit(24);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_3() {
     look(12)->gotoAndStop("a3");
-    L.EnabledFunc();
+    unlock();
 }
 
 void Level4A2::Z_12_CLIP_FUN_2() {
@@ -348,7 +276,7 @@ void Level4A2::Z_12_CLIP_FUN_2() {
 void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(23) ? "a3" : "a1"); }  // waits for the rod, item 14
 
 void Level4A2::Z_12_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(23);
 }
 
@@ -357,7 +285,7 @@ void Level4A2::Z_12_CLIP_SUB_FUN_3() {
     if (hit(24)) return;
     // the rod is in: the zoom closes by itself, and the hatch's closed look takes over
     L.AFTER(Z12_CLOSE_DELAY_MS, [this] {
-        L.EnabledFunc();
+        unlock();
         // closed with Down meanwhile, nothing is left to close; another zoom is left open
         if (L.GME_TOPCOUNT != 12) return;
         L.DOWN_SET_FUN();
@@ -373,7 +301,7 @@ void Level4A2::Z_24_CLIP_FUN_1() {
 
 void Level4A2::Z_24_CLIP_FUN_2() {
     setHit(10);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A2::Z_24_CLIP_FUN_3() {
@@ -382,9 +310,9 @@ void Level4A2::Z_24_CLIP_FUN_3() {
     // the lock alone: the hatch of zoom 12 may be swinging open under it at that moment.
     const bool animated = m->isPlaying();
     m->gotoAndStop("a3");
-    if (animated) L.EnabledFunc();
+    if (animated) unlock();
     // the disc turns: the board of zoom 10 opens, at once and on every later visit until
     // its order has served
     L.COMPLETE_ARR.at(10) = 0;
-    L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 8, 12);
+    L.ZOOM_CALL_FUN(L.ROOM_CLIP(ROOM), 8, 12);
 }

@@ -18,14 +18,14 @@
 #include <array>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level4;
 
-class Level4A2 {
+class Level4A2 : public RoomScripts<Level4A2> {
 public:
-    explicit Level4A2(Level4& level) : L(level) {}
-    Level4A2(const Level4A2&) = delete;
-    Level4A2& operator=(const Level4A2&) = delete;
+    explicit Level4A2(Level4& level);
 
     Level4& L;  // the level: its tables, engine calls and clip references
 
@@ -54,10 +54,8 @@ public:
     void Z_9_CLIP_SUB_FUN_4();
     void Z_9_CLIP_CLICK(const pf::MouseEvent& e);
     void NUM_CHANGE_FUN_9(const pf::MouseEvent& e);  // a tap on a wheel c1 .. c4
-    static constexpr int Z9_WHEELS = 4;
-    static constexpr int Z9_WRAP = 11;  // a wheel reaching this frame comes round to frame 1
     // The frames the wheels c1 .. c4 must show (slot 0 unused).
-    static constexpr std::array<int, Z9_WHEELS + 1> Z9_FIN_ARR{0, 4, 3, 7, 2};
+    static inline const puzzle::Dial Z9_DIAL{{0, 4, 3, 7, 2}, 10};  // ten numbers a wheel
     // From the last right wheel to the safe's opening, ms.
     static constexpr double Z9_OPEN_DELAY_MS = 300;
 
@@ -93,12 +91,6 @@ public:
     void Z_24_CLIP_FUN_3();
 
 private:
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot m<n>, or null
     pf::ClipPtr look(int n) const;     // m<n>_2 of the closed hotspot m<n>, or null
-    pf::ClipPtr bindClip(int n);       // m<n> of Clip2, kept in L.Z_CLIP[n]
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
     void hideTaken(const pf::ClipPtr& look, int item);
 };

@@ -8,6 +8,7 @@
 #include "Level4.h"
 #include "LevelScripts.h"
 
+using namespace level4;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -15,20 +16,13 @@ using scripts::numbered;
 
 namespace {
 
-constexpr int kRoom = 4;  // Clip4, room view a4
-
-// Hit flags of this room view.
-enum Flag : int {
-    F_DRAWER_OPEN = 25,   // zoom 19 opened
-    F_CARD_IN = 32,       // the card (item 19) in the reader: the switches' pattern shows
-};
 
 // Items of this room view.
 enum Item : int {
     I_BULB = 16,
 };
 
-const std::array<Level4A4::Dial, 3> kDials{{
+const std::array<Level4A4::Dial, 3> DIALS{{
     {20, 4, 11, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
     {21, 8, 3, 32, 33, 20, 0, Level4A4::Z21_FIN_ARR.data()},
     {23, 3, 6, 34, 35, 21, 20, Level4A4::Z23_FIN_ARR.data()},
@@ -37,48 +31,9 @@ const std::array<Level4A4::Dial, 3> kDials{{
 }  // namespace
 
 const Level4A4::Dial& Level4A4::dial(int zoom) {
-    for (const Dial& d : kDials)
+    for (const Dial& d : DIALS)
         if (d.zoom == zoom) return d;
     throw std::logic_error("level 4, room view a4: zoom " + std::to_string(zoom) + " has no dial");
-}
-
-// ============================================================================ helpers
-
-ClipPtr Level4A4::bindHotspot(int n) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    ClipPtr m = room ? room->child(numbered("m", n)) : nullptr;
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    return m;
-}
-
-ClipPtr Level4A4::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
-
-ClipPtr Level4A4::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
-
-int Level4A4::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level4A4::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level4A4::taken(int item) const { return scripts::taken(L, item); }
-
-// Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
-// "a1", whose handler runs at once and may move on to a later label.
-void Level4A4::bindLabels(const ClipPtr& clip, std::initializer_list<Handler> handlers) {
-    if (!clip) return;
-    std::vector<Handler> list(handlers);
-    for (std::size_t k = list.size(); k-- > 0;) {
-        Handler f = list[k];
-        L.BIND_LABEL(clip, "a" + std::to_string(k + 1), [this, f] { (this->*f)(); });
-    }
-}
-
-void Level4A4::bindZoom(int n, Handler closed, Handler opened) { bindLabels(bindHotspot(n), {closed, opened}); }
-
-void Level4A4::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a2");
-    bindLabels(m->child(numbered("m", n) + "_1"), handlers);
 }
 
 void Level4A4::closedLook(int n, bool used, int item) {
@@ -91,6 +46,8 @@ void Level4A4::closedLook(int n, bool used, int item) {
         if (ClipPtr picture = c->findChild(numbered("obj", item) + "_0")) picture->visible = false;
 }
 
+Level4A4::Level4A4(Level4& level) : RoomScripts(level, level.Z_CLIP, 4), L(level) {}
+
 // ============================================================================ the dials
 // The lock's cover (clickmc) opens a close-up of its wheels or switches; each tap turns one
 // on by one, round from the last position to the first. The right setting opens it only once
@@ -100,13 +57,12 @@ void Level4A4::dialOpen(int n, const char* clickKey) {
     ClipPtr s = scene(n);
     if (!s) return;
     L.DISARM(s->findChild("clickmc"), clickKey);
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
 // "a2": every element back on frame 1, armed.
-void Level4A4::dialArm(int n, const char* key, Tap tap) {
+void Level4A4::dialArm(int n, const char* key, Tap onTap) {
     ClipPtr s = scene(n);
     if (!s) return;
     const Dial& d = dial(n);
@@ -119,7 +75,7 @@ void Level4A4::dialArm(int n, const char* key, Tap tap) {
         ClipPtr element = s->child(numbered("c", i));
         element->num = i;
         element->gotoAndStop(1);
-        L.ARM(element, key, [this, tap](const MouseEvent& e) { (this->*tap)(e); });
+        L.ARM(element, key, tap(onTap));
     }
 }
 
@@ -136,7 +92,7 @@ void Level4A4::dialTurn(int n, const char* key, const MouseEvent& e) {
         if (s->child(numbered("c", i))->currentFrame() == d.target[i]) ++matching;
     if (matching != d.elements || hit(d.clue) != 1) return;
     for (int i = 1; i <= d.elements; ++i) L.DISARM(s->child(numbered("c", i)), key);
-    L.DisabledFunc();
+    lock();
     if (d.usedUp > 0) L.OBJECT_SPLICE_FUN(d.usedUp);
     L.AFTER(SOLVED_MS, [this, n] {
         if (ClipPtr sc = scene(n)) sc->gotoAndPlay("a3");
@@ -146,9 +102,8 @@ void Level4A4::dialTurn(int n, const char* key, const MouseEvent& e) {
 // "a3": the lock springs open; the close-up is over.
 void Level4A4::dialSolved(int n) {
     setHit(dial(n).solved);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-    L.DisabledFunc();
+    closeCloseUp();
+    lock();
 }
 
 // "a4": open, offering its item.
@@ -156,36 +111,29 @@ void Level4A4::dialGives(int n) {
     ClipPtr s = scene(n);
     if (!s) return;
     s->gotoAndStop("a4");
-    L.EnabledFunc();
+    unlock();
     L.SINGLE_OBJECT_PROC_FUN(s, {dial(n).prize});
 }
 
 // ============================================================================ binders
 
-void Level4A4::Z_19_FUN() { bindZoom(19, &Level4A4::Z_19_CLIP_FUN_1, &Level4A4::Z_19_CLIP_FUN_2); }
-void Level4A4::Z_20_FUN() { bindZoom(20, &Level4A4::Z_20_CLIP_FUN_1, &Level4A4::Z_20_CLIP_FUN_2); }
-void Level4A4::Z_21_FUN() { bindZoom(21, &Level4A4::Z_21_CLIP_FUN_1, &Level4A4::Z_21_CLIP_FUN_2); }
-void Level4A4::Z_22_FUN() { bindZoom(22, &Level4A4::Z_22_CLIP_FUN_1, &Level4A4::Z_22_CLIP_FUN_2); }
-void Level4A4::Z_23_FUN() { bindZoom(23, &Level4A4::Z_23_CLIP_FUN_1, &Level4A4::Z_23_CLIP_FUN_2); }
+void Level4A4::Z_19_FUN() { bindHotspot(19, {&Level4A4::Z_19_CLIP_FUN_1, &Level4A4::Z_19_CLIP_FUN_2}); }
+void Level4A4::Z_20_FUN() { bindHotspot(20, {&Level4A4::Z_20_CLIP_FUN_1, &Level4A4::Z_20_CLIP_FUN_2}); }
+void Level4A4::Z_21_FUN() { bindHotspot(21, {&Level4A4::Z_21_CLIP_FUN_1, &Level4A4::Z_21_CLIP_FUN_2}); }
+void Level4A4::Z_22_FUN() { bindHotspot(22, {&Level4A4::Z_22_CLIP_FUN_1, &Level4A4::Z_22_CLIP_FUN_2}); }
+void Level4A4::Z_23_FUN() { bindHotspot(23, {&Level4A4::Z_23_CLIP_FUN_1, &Level4A4::Z_23_CLIP_FUN_2}); }
 
 // ============================================================================ zoom 19
 // A drawer opened with a tap; the bulb (item 16) lies in it.
 
-void Level4A4::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_DRAWER_OPEN) == 1); }
+void Level4A4::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_DRAWER_OPEN)); }
 
 void Level4A4::Z_19_CLIP_FUN_2() {
     openScene(19, {&Level4A4::Z_19_CLIP_SUB_FUN_1, &Level4A4::Z_19_CLIP_SUB_FUN_2, &Level4A4::Z_19_CLIP_SUB_FUN_3});
 }
 
 void Level4A4::Z_19_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(19);
-    if (!s) return;
-    if (hit(F_DRAWER_OPEN) == 1) {
-        s->gotoAndStop("a3");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_19_CLIP_CLICK", [this](const MouseEvent& e) { Z_19_CLIP_CLICK(e); });
+    waitForTap(19, "a1", F_DRAWER_OPEN, "a3", "Z_19_CLIP_CLICK", [this] { Z_19_CLIP_CLICK({}); });
 }
 
 void Level4A4::Z_19_CLIP_CLICK(const MouseEvent&) {
@@ -197,14 +145,14 @@ void Level4A4::Z_19_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A4::Z_19_CLIP_SUB_FUN_2() {
     setHit(F_DRAWER_OPEN);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A4::Z_19_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(19);
     if (!s) return;
     s->gotoAndStop("a3");
-    L.EnabledFunc();
+    unlock();
     L.SINGLE_OBJECT_PROC_FUN(s, {I_BULB});
 }
 
@@ -284,7 +232,7 @@ void Level4A4::Z_23_CLIP_SUB_FUN_4() { dialGives(23); }
 // A card reader that takes the card (item 19); with the card in, its screen shows the
 // pattern of zoom 21's switches, on every opening until they are set.
 
-void Level4A4::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_CARD_IN) == 1); }
+void Level4A4::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_CARD_IN)); }
 
 void Level4A4::Z_22_CLIP_FUN_2() {
     openScene(22, {&Level4A4::Z_22_CLIP_SUB_FUN_1, &Level4A4::Z_22_CLIP_SUB_FUN_2, &Level4A4::Z_22_CLIP_SUB_FUN_3});
@@ -293,15 +241,15 @@ void Level4A4::Z_22_CLIP_FUN_2() {
 void Level4A4::Z_22_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(22);
     if (!s) return;
-    s->gotoAndStop(hit(F_CARD_IN) == 1 ? "a3" : "a1");
+    s->gotoAndStop(hit(F_CARD_IN) ? "a3" : "a1");
 }
 
 void Level4A4::Z_22_CLIP_SUB_FUN_2() {
     setHit(F_CARD_IN);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level4A4::Z_22_CLIP_SUB_FUN_3() {
-    L.EnabledFunc();
+    unlock();
     if (ClipPtr s = scene(22)) s->gotoAndStop("a3");
 }

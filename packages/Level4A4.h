@@ -19,14 +19,14 @@
 #include <initializer_list>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level4;
 
-class Level4A4 {
+class Level4A4 : public RoomScripts<Level4A4> {
 public:
-    explicit Level4A4(Level4& level) : L(level) {}
-    Level4A4(const Level4A4&) = delete;
-    Level4A4& operator=(const Level4A4&) = delete;
+    explicit Level4A4(Level4& level);
 
     Level4& L;
 
@@ -104,18 +104,7 @@ public:
     static const Dial& dial(int zoom);
 
 private:
-    pf::ClipPtr bindHotspot(int n);    // L.Z_CLIP[n] = m<n> of Clip4 (null when Clip4 is gone)
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the hotspot, or null while it is closed
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
 
-    using Handler = void (Level4A4::*)();
-    using Tap = void (Level4A4::*)(const pf::MouseEvent&);
-    void bindLabels(const pf::ClipPtr& clip, std::initializer_list<Handler> handlers);  // "a1", "a2", ...
-    void bindZoom(int n, Handler closed, Handler opened);
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The closed hotspot: stopped on "a1", its look on "a2" once used, where the picture of
     // what the zoom gives (obj<item>_0) is hidden once it has been taken.
     void closedLook(int n, bool used, int item = 0);
@@ -123,7 +112,7 @@ private:
     // The dials (zooms 20, 21, 23).
     void dialClosed(int n);                            // "a1" of the scene
     void dialOpen(int n, const char* clickKey);        // the tap on its cover
-    void dialArm(int n, const char* key, Tap tap);     // "a2"
+    void dialArm(int n, const char* key, Tap onTap);     // "a2"
     void dialTurn(int n, const char* key, const pf::MouseEvent& e);
     void dialSolved(int n);                            // "a3"
     void dialGives(int n);                             // "a4"

@@ -330,8 +330,8 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
             // The series is judged after its eighth press: both buttons up, a new series.
             EXPECT_EQ(part(17, "c1")->currentFrame(), 1);
             EXPECT_EQ(part(17, "c2")->currentFrame(), 1);
-            EXPECT_EQ(a3().Z17_CLICK_COUNT, 0);
-            EXPECT_EQ(a3().Z17_ORDER_COUNT, 0);
+            EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
+            EXPECT_EQ(a3().Z17_COUNT.matches, 0);
             g.wait(310);
             EXPECT_FALSE(locked());
             down();  // the close-up
@@ -352,13 +352,13 @@ TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
         tapPart(17, "c" + std::to_string(b));
         g.wait(310);
     }
-    EXPECT_EQ(a3().Z17_CLICK_COUNT, 3);
+    EXPECT_EQ(a3().Z17_COUNT.clicks, 3);
     down();
     EXPECT_EQ(L().GME_TOPCOUNT, 17) << "the zoom stays open";
     EXPECT_EQ(scene(17)->currentLabel(), "a1");
     tapPart(17, "clickmc");
-    EXPECT_EQ(a3().Z17_CLICK_COUNT, 0);
-    EXPECT_EQ(a3().Z17_ORDER_COUNT, 0);
+    EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
+    EXPECT_EQ(a3().Z17_COUNT.matches, 0);
     EXPECT_EQ(part(17, "c1")->num, 1);
     EXPECT_EQ(part(17, "c2")->num, 2);
     // The five presses that would have ended the old series are not enough in the new one.
@@ -367,7 +367,7 @@ TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
         g.wait(310);
     }
     EXPECT_EQ(flag(20), 0);
-    EXPECT_EQ(a3().Z17_CLICK_COUNT, 5);
+    EXPECT_EQ(a3().Z17_COUNT.clicks, 5);
 }
 
 // ---- zoom 19: item 5, then item 22

@@ -353,9 +353,9 @@ TEST(Level2Art, ThePhotoShowsTheSafesLampPattern) {
     std::vector<bool> lit;
     for (const pf::Shape& sh : photo.shapes)
         if (sh.rect.w == 46 && sh.rect.h == 46 && sh.fill) lit.push_back(*sh.fill == pf::Color{0xff, 0xe1, 0x4a, 0xff});
-    ASSERT_EQ(lit.size(), static_cast<std::size_t>(Level2A1::Z6_LAMPS));
+    ASSERT_EQ(lit.size(), static_cast<std::size_t>(Level2A1::FINAL_ARR1.wheels()));
     for (std::size_t i = 0; i < lit.size(); ++i)
-        EXPECT_EQ(lit[i], Level2A1::FINAL_ARR1[i + 1] == 2) << "lamp c" << i + 1;
+        EXPECT_EQ(lit[i], Level2A1::FINAL_ARR1.code[i + 1] == 2) << "lamp c" << i + 1;
 }
 
 // ============================================================================ the room views

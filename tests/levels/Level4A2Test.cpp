@@ -199,7 +199,7 @@ TEST_F(L4RoomA2, TheSafeOpensOnItsCodeOnlyOnceTheViewerShowedIt) {
     tapPart(9, "c1");
     EXPECT_EQ(part(9, "c1")->currentFrame(), 1);
 
-    for (int i = 1; i <= 4; ++i) setWheel(i, Level4A2::Z9_FIN_ARR[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= 4; ++i) setWheel(i, Level4A2::Z9_DIAL.code[static_cast<std::size_t>(i)]);
     g.wait(500);
     EXPECT_EQ(flag(16), 0) << "the code, before the viewer showed it";
     EXPECT_FALSE(locked());
