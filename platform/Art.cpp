@@ -60,7 +60,7 @@ using Object = json::object_t;
 enum SymKey { kExtends, kFrames, kLength, kLabels, kStops, kAutoplay, kSounds, kField, kText, kDraw, kChildren,
               kMask, kSymKeys };
 
-int symbolKey(const std::string& k) {
+int symbolKey(std::string_view k) {
     switch (k.size()) {
         case 4:
             if (k == "mask") return kMask;
@@ -92,7 +92,7 @@ int symbolKey(const std::string& k) {
 // The keys of a placement besides the symbol keys it may carry ("frames" and "text" are both).
 enum PlaceKey { kName, kSymbol, kAt, kScale, kHidden, kPlaceFrames, kPlaceText, kPlaceKeys };
 
-int placementKey(const std::string& k) {
+int placementKey(std::string_view k) {
     if (k == "name") return kName;
     if (k == "symbol") return kSymbol;
     if (k == "at") return kAt;
@@ -144,9 +144,9 @@ private:
         const json* sounds = nullptr;
         const json* symbols = nullptr;
         for (const auto& [key, value] : d.get_ref<const Object&>()) {
-            if (key == "stage") stage = &value;
-            else if (key == "sounds") sounds = &value;
-            else if (key == "symbols") symbols = &value;
+            if (std::string_view(key) == "stage") stage = &value;
+            else if (std::string_view(key) == "sounds") sounds = &value;
+            else if (std::string_view(key) == "symbols") symbols = &value;
             else fail("/" + key, "unknown key (expected stage, symbols, sounds)");
         }
         if (stage) readStage(*stage, layer);
@@ -185,7 +185,7 @@ private:
             sym->name = name;
             sym->file = *raw.file;
             raw.sym = sym.get();
-            art_.symbols[name] = std::move(sym);
+            art_.symbols.emplace_hint(art_.symbols.end(), name, std::move(sym));  // in order: no search
         }
         for (auto& [name, raw] : raw_) build(name, raw);
         if (!art_.find(art_.root)) throw ArtError(stageFile_ + ": /stage/root: no symbol \"" + art_.root + "\"");
@@ -293,10 +293,10 @@ private:
         const json* root = nullptr;
         for (const auto& [key, value] : s.get_ref<const Object&>()) {
             At k(*this, key);
-            if (key == "width") art_.width = number(value, 1, kMaxStageSide);
-            else if (key == "height") art_.height = number(value, 1, kMaxStageSide);
-            else if (key == "fps") art_.fps = number(value, 1, 240);
-            else if (key == "root") root = &value;
+            if (std::string_view(key) == "width") art_.width = number(value, 1, kMaxStageSide);
+            else if (std::string_view(key) == "height") art_.height = number(value, 1, kMaxStageSide);
+            else if (std::string_view(key) == "fps") art_.fps = number(value, 1, 240);
+            else if (std::string_view(key) == "root") root = &value;
         }
         if (!root || !root->is_string()) fail("/root", "must name the root symbol");
         art_.root = root->get<std::string>();
@@ -557,12 +557,12 @@ private:
             TextStyle t;
             for (const auto& [key, value] : f->get_ref<const Object&>()) {
                 At fk(*this, key);
-                if (key == "w") t.w = number(value, 0, kMaxCoord);
-                else if (key == "h") t.h = number(value, 0, kMaxCoord);
-                else if (key == "size") t.size = number(value, 0, kMaxTextSize);
-                else if (key == "color") t.color = color(value);
-                else if (key == "bg") t.background = color(value);
-                else if (key == "align") t.align = align(value);
+                if (std::string_view(key) == "w") t.w = number(value, 0, kMaxCoord);
+                else if (std::string_view(key) == "h") t.h = number(value, 0, kMaxCoord);
+                else if (std::string_view(key) == "size") t.size = number(value, 0, kMaxTextSize);
+                else if (std::string_view(key) == "color") t.color = color(value);
+                else if (std::string_view(key) == "bg") t.background = color(value);
+                else if (std::string_view(key) == "align") t.align = align(value);
                 else fail("unknown key");
             }
             s.field = t;
@@ -622,26 +622,26 @@ private:
         bool hasRect = false;
         for (const auto& [key, value] : g.get_ref<const Object&>()) {
             At at(*this, key);
-            if (key == "rect") {
+            if (std::string_view(key) == "rect") {
                 sh.rect = rect(value);
                 hasRect = true;
-            } else if (key == "fill") {
+            } else if (std::string_view(key) == "fill") {
                 sh.fill = color(value);
-            } else if (key == "line") {
+            } else if (std::string_view(key) == "line") {
                 sh.line = color(value);
-            } else if (key == "lw") {
+            } else if (std::string_view(key) == "lw") {
                 sh.lineWidth = number(value, 0, kMaxCoord);
-            } else if (key == "text") {
+            } else if (std::string_view(key) == "text") {
                 sh.text = textOf(value);
-            } else if (key == "size") {
+            } else if (std::string_view(key) == "size") {
                 sh.textSize = number(value, 0, kMaxTextSize);
-            } else if (key == "color") {
+            } else if (std::string_view(key) == "color") {
                 sh.textColor = color(value);
-            } else if (key == "align") {
+            } else if (std::string_view(key) == "align") {
                 sh.align = align(value);
-            } else if (key == "hit") {
+            } else if (std::string_view(key) == "hit") {
                 sh.hit = flag(value);
-            } else if (key == "frames") {
+            } else if (std::string_view(key) == "frames") {
                 auto [a, b] = span(value);
                 sh.from = a;
                 sh.to = b;
@@ -662,9 +662,9 @@ private:
         const json* child = nullptr;
         const json* frames = nullptr;
         for (const auto& [key, value] : e.get_ref<const Object&>()) {
-            if (key == "rect") r = &value;
-            else if (key == "child") child = &value;
-            else if (key == "frames") frames = &value;
+            if (std::string_view(key) == "rect") r = &value;
+            else if (std::string_view(key) == "child") child = &value;
+            else if (std::string_view(key) == "frames") frames = &value;
         }
         if (r) {
             At at(*this, "rect");
@@ -779,9 +779,17 @@ private:
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ArtError(path + ": cannot be read");
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string text;
+    if (size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) throw ArtError(path + ": cannot be read");
+    return text;
 }
 
 void addPath(Loader& loader, const std::string& path, int layer, std::string& dir) {
