@@ -121,6 +121,14 @@ ClipPtr Stage::hitTest(double x, double y) const {
     return hitIn(root_, {x, y});
 }
 
+ClipPtr Stage::buttonAt(double x, double y) const {
+    if (locked_) return nullptr;
+    ClipPtr t = hitTest(x, y);
+    for (Clip* c = t.get(); c; c = c->parent_)
+        if (c->buttonMode) return c->shared_from_this();
+    return nullptr;
+}
+
 void Stage::dispatch(MouseEv ev, const ClipPtr& target, double x, double y) {
     // The path is fixed before any listener runs, so removals do not cut it short.
     std::vector<ClipPtr> path;

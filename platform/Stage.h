@@ -34,6 +34,9 @@
 //  7. A handler may remove its target or an ancestor; bubbling then goes on along the
 //     path that was hit.
 //  8. pointer() is the last pointer position in stage units.
+//  9. buttonAt(x, y) is the clip in button mode that a tap at the point would reach: the
+//     target of rule 4 or the nearest of its ancestors whose buttonMode is on; null when
+//     there is none or input is locked. The window shows the hand cursor over it.
 
 #include <functional>
 #include <memory>
@@ -88,6 +91,7 @@ public:
     void pointerUp(double x, double y);
     Point pointer() const { return pointer_; }
     ClipPtr hitTest(double x, double y) const;
+    ClipPtr buttonAt(double x, double y) const;
     bool pointerIsDown() const { return down_; }
 
     void setInputLocked(bool locked) { locked_ = locked; }

@@ -36,6 +36,12 @@ class Loop {
 public:
     Loop(Stage& stage, DesktopServices& desk, const WindowOptions& o, SDL_Window* win, SDL_Renderer* ren)
         : stage_(stage), desk_(desk), opts_(o), win_(win), ren_(ren), renderer_(ren, o.fontPath) {}
+    ~Loop() {
+        if (hand_) SDL_FreeCursor(hand_);
+        if (arrow_) SDL_FreeCursor(arrow_);
+    }
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
 
     int run() {
         // A window that shows from the start is an application in front.
@@ -61,6 +67,7 @@ public:
             stage_.advance(std::clamp(ms, 0.0, opts_.maxStepMs));
             if (ending()) break;
             drawIfChanged();
+            showCursor();
         }
         return 0;
     }
@@ -99,6 +106,28 @@ private:
         stage_.dirty = false;
         redraw_ = false;
         if (opts_.framed) opts_.framed();
+    }
+
+    // The hand over a clip that a tap would reach in button mode, the arrow elsewhere.
+    void showCursor() {
+        bool hand = false;
+        if (mouseIn_ && !adCovers()) hand = stage_.buttonAt(mouse_.x, mouse_.y) != nullptr;
+        if (hand == handShown_) return;
+        handShown_ = hand;
+        SDL_Cursor*& c = hand ? hand_ : arrow_;
+        if (!c) c = SDL_CreateSystemCursor(hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+        if (c) SDL_SetCursor(c);  // drivers without cursors make none
+        if (opts_.cursorShown) opts_.cursorShown(hand);
+    }
+
+    // A full-screen ad or the banner under the pointer takes its presses.
+    bool adCovers() const {
+        if (auto* b = desk_.simBanner()) {
+            if (b->interstitialShown()) return true;
+            if (auto r = b->bannerRect(); r && r->contains(mouse_.x, mouse_.y)) return true;
+        }
+        if (auto* v = desk_.simVideo(); v && v->showing()) return true;
+        return false;
     }
 
     void deactivate() {
@@ -173,6 +202,8 @@ private:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+            case SDL_WINDOWEVENT_ENTER: mouseIn_ = true; break;
+            case SDL_WINDOWEVENT_LEAVE: mouseIn_ = false; break;
             default: break;
             }
             break;
@@ -188,7 +219,11 @@ private:
                 press(toStage(ev.button.x, ev.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID) move(toStage(ev.motion.x, ev.motion.y));
+            if (ev.motion.which != SDL_TOUCH_MOUSEID) {
+                mouse_ = toStage(ev.motion.x, ev.motion.y);
+                mouseIn_ = true;
+                move(mouse_);
+            }
             break;
         case SDL_MOUSEBUTTONUP:
             if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
@@ -225,6 +260,11 @@ private:
     bool redraw_ = true;
     bool swallow_ = false;  // the press went to an ad: its moves and release go there too
     std::optional<SDL_FingerID> finger_;
+    Point mouse_;  // the mouse pointer in stage units
+    bool mouseIn_ = false;
+    bool handShown_ = false;
+    SDL_Cursor* hand_ = nullptr;
+    SDL_Cursor* arrow_ = nullptr;
 };
 
 }  // namespace

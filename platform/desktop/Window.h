@@ -10,6 +10,9 @@
 //    search key; a phone's back, menu and search keys are the same. Each goes out through
 //    the application's keyDown; a back key whose default was not cancelled closes the
 //    window as its close button does.
+//  - The pointer shows the system's hand while it is over a clip in button mode that a tap
+//    there would reach (Stage::buttonAt), the arrow elsewhere, over an ad and while input
+//    is locked.
 //  - Focus lost or minimised: deactivated; focus regained or restored: activated, then
 //    stageActivated (a phone's background and foreground events likewise).
 //  - The close button emits deactivated (so the game saves), then ends the loop;
@@ -40,6 +43,7 @@ struct WindowOptions {
     std::function<double()> clockMs;
     std::function<void(int ms)> waitFor;
     std::function<void()> framed;
+    std::function<void(bool hand)> cursorShown;  // after each change of the cursor
 };
 
 // The key an SDL scancode stands for.

@@ -44,6 +44,14 @@ void pushKey(SDL_Scancode sc, bool repeat = false) {
     SDL_PushEvent(&e);
 }
 
+void pushMotion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
 void pushQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -210,4 +218,57 @@ TEST(Window, EachChangeOfThePictureDrawsOneFrameAndNothingElseDoes) {
         const auto n = std::count_if(frames.begin(), frames.end(), [&](double f) { return f >= at && f < at + 1000; });
         EXPECT_EQ(n, cases[i].draws ? 1 : 0) << cases[i].what;
     }
+}
+
+// The hand shows over a clip in button mode that a tap there would reach, the arrow
+// elsewhere; the pointer need not move for it to change.
+TEST(Window, TheHandShowsOverAButtonThatWouldTakeTheTap) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;
+    ClipPtr panel = g.root->child("panel"), glowing = g.root->child("glowing");
+    panel->buttonMode = true;
+    g.root->child("hidden")->buttonMode = true;
+    g.root->child("strip")->child("item")->buttonMode = true;
+    auto pointTo = [](int x, int y) { return [=] { pushMotion(x, y); }; };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool hand;
+    };
+    const std::vector<Case> cases = {
+        {"over a button", pointTo(30, 30), true},
+        {"over a hidden button", pointTo(160, 20), false},
+        {"over a button inside its parent's mask", pointTo(120, 90), true},
+        {"over the part of it that the mask cuts away", pointTo(160, 95), false},
+        {"over the bare background", pointTo(5, 145), false},
+        {"back over the first button", pointTo(70, 50), true},
+        {"a clip moves over it under the still pointer", [&] { glowing->x = 60, glowing->y = 40; }, false},
+        {"that clip moves away", [&] { glowing->x = 160, glowing->y = 110; }, true},
+        {"input locked", [&] { g.stage.setInputLocked(true); }, false},
+        {"input free again", [&] { g.stage.setInputLocked(false); }, true},
+    };
+    double t = 0;
+    std::vector<std::pair<double, bool>> shown;
+    WindowOptions o;
+    o.clockMs = [&] { return t; };
+    o.waitFor = [&](int ms) { t += std::max(ms, 1); };
+    o.cursorShown = [&](bool hand) { shown.emplace_back(g.stage.now(), hand); };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(i + 1), cases[i].change);
+    g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(cases.size() + 2), [&] { g.desk.app.close(); });
+    EXPECT_EQ(runWindow(g.stage, g.desk, o), 0);
+
+    bool before = false;
+    std::size_t flips = 0;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double end = 1000.0 * static_cast<double>(i + 2);
+        bool now = false;
+        for (const auto& [at, hand] : shown)
+            if (at < end) now = hand;
+        EXPECT_EQ(now, cases[i].hand) << cases[i].what;
+        flips += now != before;
+        before = now;
+    }
+    EXPECT_EQ(shown.size(), flips) << "the cursor is set only when it changes";
 }
