@@ -104,6 +104,9 @@ struct Symbol {
     bool autoplay = true;    // a new instance of a many-frame symbol plays
     std::optional<TextStyle> field;  // set: this symbol is a text field
     std::string text;                // a text field's start text
+    // Filled by the clips on first use (Clip.cpp): per frame, what coming to it from the
+    // frame before it changes, so that a frame advance that changes nothing costs nothing.
+    mutable std::vector<std::uint8_t> steps;
 
     std::optional<int> frameOfLabel(const std::string& label) const;
     const Mask* maskAt(int frame) const;

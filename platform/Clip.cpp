@@ -7,6 +7,31 @@
 
 namespace pf {
 
+namespace {
+
+enum : std::uint8_t { kStepChildren = 1, kStepDraws = 2, kStepKnown = 4 };
+
+bool spans(int from, int to, int frame) { return frame >= from && frame <= to; }
+
+// What coming to each frame from the one before it (to frame 1: from the last) changes:
+// the children placed, or anything drawn. Worked out once per symbol.
+const std::vector<std::uint8_t>& stepsOf(const Symbol& s) {
+    if (!s.steps.empty()) return s.steps;
+    std::vector<std::uint8_t> st(static_cast<std::size_t>(s.frames) + 1, kStepKnown);
+    for (int f = 1; f <= s.frames; ++f) {
+        const int prev = f == 1 ? s.frames : f - 1;
+        bool children = false, draws = false;
+        for (const auto& p : s.children) children = children || spans(p.from, p.to, f) != spans(p.from, p.to, prev);
+        for (const auto& sh : s.shapes) draws = draws || spans(sh.from, sh.to, f) != spans(sh.from, sh.to, prev);
+        draws = draws || children || s.maskAt(f) != s.maskAt(prev);
+        st[static_cast<std::size_t>(f)] |= (children ? kStepChildren : 0) | (draws ? kStepDraws : 0);
+    }
+    s.steps = std::move(st);
+    return s.steps;
+}
+
+}  // namespace
+
 Clip::Clip(const Symbol& symbol, std::string name) : symbol_(&symbol), name_(std::move(name)) {
     text_ = symbol.text;
     if (symbol.field) mouseEnabled = false;
@@ -89,11 +114,15 @@ void Clip::moveTo(int frame, bool play) {
 }
 
 void Clip::enterFrame(int frame) {
+    changed();
     frame_ = frame;
     rebuildChildren(frame);
+    arrive(frame);
+}
+
+void Clip::arrive(int frame) {
     if (std::find(symbol_->stops.begin(), symbol_->stops.end(), frame) != symbol_->stops.end()) playing_ = false;
     if (stage_) {
-        changed();
         if (stage_->services() && stage_->services()->sound)
             for (const auto& s : symbol_->sounds)
                 if (s.frame == frame) stage_->services()->sound->play(s.name);
@@ -124,7 +153,12 @@ void Clip::unbindFrame(int frame) { scripts_.erase(frame); }
 void Clip::advance() {
     int next = frame_ + 1;
     if (next > symbol_->frames) next = 1;
-    enterFrame(next);
+    // Most frames of an animation place the same children and draw the same: nothing to redo.
+    const std::uint8_t step = stepsOf(*symbol_)[static_cast<std::size_t>(next)];
+    if (step & kStepDraws) changed();
+    frame_ = next;
+    if (step & kStepChildren) rebuildChildren(next);
+    arrive(next);
     runScript(next);
 }
 
@@ -132,43 +166,43 @@ void Clip::advance() {
 
 void Clip::rebuildChildren(int frame) {
     const auto& ps = symbol_->children;
-    // Which placement covers each name on this frame.
-    std::vector<int> wanted;  // placement indices for this frame, in art order
-    for (int i = 0; i < static_cast<int>(ps.size()); ++i)
-        if (frame >= ps[i].from && frame <= ps[i].to) wanted.push_back(i);
+    const int n = static_cast<int>(ps.size());
+    auto wanted = [&](int i) { return frame >= ps[i].from && frame <= ps[i].to; };
+    // Whether one of the first `upTo` children already stands for placement i.
+    auto taken = [&](int i, std::size_t upTo) {
+        for (std::size_t c = 0; c < upTo; ++c)
+            if (placementOf_[c] == i) return true;
+        return false;
+    };
 
-    // Remove children the frame lacks; keep those whose name and symbol go on.
-    std::vector<ClipPtr> keptChildren;
-    std::vector<int> keptPlacement;
-    std::vector<bool> satisfied(ps.size(), false);
+    // Remove children the frame lacks; keep those whose name and symbol go on (in place:
+    // nothing is allocated when nothing changes).
+    std::size_t kept = 0;
     for (std::size_t c = 0; c < children_.size(); ++c) {
-        const ClipPtr& child = children_[c];
+        ClipPtr child = std::move(children_[c]);
         int found = -1;
-        for (int i : wanted)
-            if (!satisfied[i] && ps[i].name == child->name_ && ps[i].symbol == child->symbol_) {
-                found = i;
-                break;
-            }
+        for (int i = 0; i < n && found < 0; ++i)
+            if (wanted(i) && ps[i].name == child->name_ && ps[i].symbol == child->symbol_ && !taken(i, kept)) found = i;
         if (found < 0) {
             child->detach();
             child->parent_ = nullptr;
             continue;
         }
-        satisfied[found] = true;
         if (placementOf_[c] != found) {
             // A new span of the same child: a keyframe moves it.
             child->x = ps[found].x;
             child->y = ps[found].y;
         }
-        keptChildren.push_back(child);
-        keptPlacement.push_back(found);
+        children_[kept] = std::move(child);
+        placementOf_[kept] = found;
+        ++kept;
     }
-    children_ = std::move(keptChildren);
-    placementOf_ = std::move(keptPlacement);
+    children_.resize(kept);
+    placementOf_.resize(kept);
 
     // Create the missing ones, each above the children placed before it in the art.
-    for (int i : wanted) {
-        if (satisfied[i]) continue;
+    for (int i = 0; i < n; ++i) {
+        if (!wanted(i) || taken(i, children_.size())) continue;
         const Placement& p = ps[i];
         auto child = std::make_shared<Clip>(*p.symbol, p.name);
         child->x = p.x;

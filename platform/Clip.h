@@ -231,7 +231,8 @@ private:
     };
 
     void moveTo(int frame, bool play);
-    void enterFrame(int frame);  // set frame, rebuild children, play frame sound
+    void enterFrame(int frame);  // set frame, rebuild children, stop, play frame sound
+    void arrive(int frame);      // stop on a stop frame, play the frame's sound
     void runScript(int frame);
     void attach(Stage* stage, Clip* parent);
     void detach();

@@ -48,9 +48,13 @@ void Stage::tick() {
     scheduler_.updateTweens();
     enterFrame_.emit();
     if (!root_) return;
-    // The clips playing when the tick began, in display order.
+    // The clips playing when the tick began, in display order. The lists are kept from
+    // tick to tick (a tick started inside a handler makes its own).
     std::vector<ClipPtr> playing;
-    std::vector<Clip*> stack{root_.get()};
+    std::vector<Clip*> stack;
+    playing.swap(playingKept_);
+    stack.swap(stackKept_);
+    stack.push_back(root_.get());
     while (!stack.empty()) {
         Clip* c = stack.back();
         stack.pop_back();
@@ -61,6 +65,21 @@ void Stage::tick() {
         if (!c->stage_ || !c->playing_ || c->movedInTick_ == tickCount_) continue;
         c->advance();
     }
+    playing.clear();
+    playing.swap(playingKept_);
+    stack.swap(stackKept_);
+}
+
+bool Stage::animating() const {
+    if (scheduler_.activeTweens() > 0 || enterFrame_.size() > 0) return true;
+    return root_ && anyPlaying(*root_);
+}
+
+bool Stage::anyPlaying(const Clip& c) {
+    if (c.playing_) return true;
+    for (const auto& k : c.children_)
+        if (anyPlaying(*k)) return true;
+    return false;
 }
 
 void Stage::cancelOwner(Owner owner) {

@@ -74,6 +74,9 @@ public:
     void advance(double ms);
     void tick();  // one frame tick at the current time
     long long ticks() const { return tickCount_; }
+    // True while a frame tick can change something: a clip on the stage plays, a tween
+    // runs or a per-frame listener is connected. Otherwise only timers and events can.
+    bool animating() const;
 
     // Per-frame listeners, keyed by owner.
     void onEnterFrame(Owner owner, std::function<void()> fn) { enterFrame_.connect(owner, std::move(fn)); }
@@ -108,6 +111,7 @@ private:
     void dispatch(MouseEv ev, const ClipPtr& target, double x, double y);
     void releaseOnClips(double x, double y, const ClipPtr& pressed);
     ClipPtr hitIn(const ClipPtr& clip, Point p) const;
+    static bool anyPlaying(const Clip& c);
 
     std::shared_ptr<const Art> art_;
     Services* services_;
@@ -121,6 +125,8 @@ private:
     bool down_ = false;
     bool locked_ = false;
     std::weak_ptr<Clip> pressTarget_;
+    std::vector<ClipPtr> playingKept_;
+    std::vector<Clip*> stackKept_;
 };
 
 }  // namespace pf

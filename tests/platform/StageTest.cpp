@@ -224,3 +224,31 @@ TEST(StageInput, ThePointerInAClipsCoordinates) {
     EXPECT_DOUBLE_EQ(p.x, 50);
     EXPECT_DOUBLE_EQ(p.y, 60);
 }
+
+// A frame advance marks the stage changed only where the frame draws differently from the
+// one before it (its shapes, its children, its mask); the children it keeps stay the same.
+TEST(StageTick, AnAdvanceMarksTheStageChangedOnlyWhereTheFrameDrawsDifferently) {
+    auto art = pf::loadArtFromStrings({{"a.json", R"({"stage": {"root": "R"}, "symbols": {
+        "Anim": {"frames": 8,
+                 "draw": [{"rect": [0, 0, 10, 10], "fill": "#f00", "frames": [1, 3]},
+                          {"rect": [0, 0, 10, 10], "fill": "#0f0", "frames": [4, 8]}],
+                 "children": [{"name": "kid", "frames": [6, 8], "draw": [{"rect": [0, 0, 4, 4], "fill": "#00f"}]}]},
+        "R": {"children": [{"name": "anim", "symbol": "Anim"}]}}})"}});
+    pf::Stage stage(art);
+    auto root = stage.createRoot();
+    ClipPtr anim = root->child("anim");
+    std::vector<int> marked;
+    ClipPtr kid;
+    for (int i = 0; i < 10; ++i) {
+        stage.dirty = false;
+        stage.tick();
+        if (stage.dirty) marked.push_back(anim->currentFrame());
+        if (anim->currentFrame() == 6) kid = anim->child("kid");
+        if (anim->currentFrame() == 8) {
+            EXPECT_EQ(anim->child("kid"), kid) << "kept from frame 6";
+        }
+    }
+    // Frames 2 to 9, then 1 (the wrap) and 2: new shapes on 4 and 1, the child on 6 and gone on 1.
+    EXPECT_EQ(marked, (std::vector<int>{4, 6, 1}));
+    EXPECT_FALSE(anim->hasChild("kid"));
+}
