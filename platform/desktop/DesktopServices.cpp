@@ -33,6 +33,7 @@ void DesktopServices::attach(Stage& stage) {
 
 void DesktopServices::poll() {
     network.poll();
+    sound.idle();
     browser.reap();
 }
 

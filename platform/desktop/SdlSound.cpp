@@ -20,6 +20,15 @@ SdlSound::SdlSound(std::string soundsDir)
     }
     open_ = true;
     channels_ = Mix_AllocateChannels(16);
+    // The mixer keeps its device's id to itself; it is the one device playing now.
+    for (SDL_AudioDeviceID id = 1; id < 64 && !device_; ++id)
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device_ = id;
+}
+
+void SdlSound::idle() {
+    if (!open_ || !device_ || paused_ || Mix_Playing(-1) > 0) return;
+    SDL_PauseAudioDevice(device_, 1);
+    paused_ = true;
 }
 
 SdlSound::~SdlSound() {
@@ -52,6 +61,10 @@ void SdlSound::play(const std::string& name) {
     if (!open_) return;
     Mix_Chunk* c = chunk(name);
     if (!c) return;
+    if (paused_) {
+        SDL_PauseAudioDevice(device_, 0);
+        paused_ = false;
+    }
     if (Mix_PlayChannel(-1, c, 0) >= 0) return;
     // Every channel is busy: make more, so that this press is heard over the others.
     if (channels_ >= 256) return;  // a flood of presses: the ones already playing are enough

@@ -1,8 +1,9 @@
 #pragma once
 // Sounds through SDL2_mixer: the library sound NAME is assets/sounds/NAME.wav, read once
 // on its first play. Each play takes a free channel (more are made when all are busy), so
-// quick presses overlap; stopAll() halts every channel. Without an audio device the
-// service stays silent and every call is harmless.
+// quick presses overlap; stopAll() halts every channel. While no sound plays, idle()
+// pauses the audio device (it mixes nothing then); the next play starts it again. Without
+// an audio device the service stays silent and every call is harmless.
 
 #include <map>
 #include <string>
@@ -28,6 +29,9 @@ public:
     bool available() const { return open_; }
     // Channels playing now.
     int playing() const;
+    // Pauses the device when nothing plays (the window calls it after each wake).
+    void idle();
+    bool paused() const { return paused_; }
 
 private:
     Mix_Chunk* chunk(const std::string& name);
@@ -36,6 +40,8 @@ private:
     bool sdlAudio_ = false;
     bool open_ = false;
     int channels_ = 0;
+    unsigned device_ = 0;  // the mixer's audio device
+    bool paused_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;  // null: could not be read (said once)
 };
 

@@ -48,12 +48,14 @@ public:
         if ((SDL_GetWindowFlags(win_) & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN)
             activate();
         double last = clockMs();
+        drawIfChanged();  // the first frame, before any wait
         while (!ending()) {
             SDL_Event ev;
+            const int wait = waitMs();
             if (opts_.waitFor) {
-                opts_.waitFor(waitMs());
+                opts_.waitFor(wait);
                 while (!ending() && SDL_PollEvent(&ev)) handle(ev);
-            } else if (SDL_WaitEventTimeout(&ev, waitMs())) {
+            } else if (SDL_WaitEventTimeout(&ev, wait)) {
                 handle(ev);
                 while (!ending() && SDL_PollEvent(&ev)) handle(ev);
             }
@@ -64,7 +66,8 @@ public:
             const double now = clockMs();
             const double ms = now - last;
             last = now;
-            stage_.advance(std::clamp(ms, 0.0, opts_.maxStepMs));
+            // A sleep that was asked for is no gap.
+            stage_.advance(std::clamp(ms, 0.0, wait + opts_.maxStepMs));
             if (ending()) break;
             drawIfChanged();
             showCursor();
@@ -80,10 +83,12 @@ private:
 
     bool ending() const { return end_ || desk_.app.closeRequested(); }
 
-    // Milliseconds until the next frame tick or timer, at most a second.
+    // Milliseconds until the next frame tick (while something animates) or timer, at most a
+    // second: with nothing playing the loop sleeps until a timer or an event.
     int waitMs() const {
         const double now = stage_.now(), frame = stage_.frameMs();
-        double due = (std::floor(now / frame) + 1) * frame;
+        double due = now + 1000;
+        if (stage_.animating()) due = (std::floor(now / frame) + 1) * frame;
         if (auto t = stage_.scheduler().nextDue()) due = std::min(due, *t);
         return static_cast<int>(std::clamp(std::ceil(due - now), 0.0, 1000.0));
     }

@@ -18,8 +18,9 @@
 //  - The close button emits deactivated (so the game saves), then ends the loop;
 //    AppService::close() ends it after the handler that called it.
 //  - The stage is drawn only when it changed; between frames the loop sleeps until the next
-//    frame tick, timer or event, and it moves the stage on by the real time that passed
-//    (a gap longer than maxStepMs counts as maxStepMs).
+//    frame tick (only while something animates, see Stage::animating), timer or event, at
+//    most a second, and it moves the stage on by the real time that passed (a gap longer
+//    than the sleep asked for by more than maxStepMs counts as that much).
 
 #include <functional>
 #include <string>

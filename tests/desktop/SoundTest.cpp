@@ -53,6 +53,23 @@ TEST(SdlSound, EachPlayOverlapsTheOthersAndStopAllSilencesThem) {
     EXPECT_EQ(sound.playing(), 0);
 }
 
+// The device mixes nothing while no sound plays: idle() pauses it, the next play starts it.
+TEST(SdlSound, TheDeviceIsPausedWhileNoSoundPlays) {
+    desktest::TempDir dir;
+    writeSilence(dir.path / "Hum.wav", 30);
+    SdlSound sound(dir.path.string());
+    ASSERT_TRUE(sound.available());
+    sound.play("Hum");
+    sound.idle();
+    EXPECT_FALSE(sound.paused()) << "a sound plays";
+    sound.stopAll();
+    sound.idle();
+    EXPECT_TRUE(sound.paused());
+    sound.play("Hum");
+    EXPECT_FALSE(sound.paused());
+    EXPECT_EQ(sound.playing(), 1);
+}
+
 TEST(SdlSound, TheGamesButtonClickIsThere) {
     SdlSound sound;
     ASSERT_TRUE(sound.available());

@@ -52,6 +52,12 @@ void pushMotion(int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// A wait of the loop on virtual time: as SDL's, it ends at once when an event is queued.
+void waitUnlessQueued(double& clock, int ms) {
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) clock += std::max(ms, 1);
+}
+
 void pushQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
@@ -204,7 +210,7 @@ TEST(Window, EachChangeOfThePictureDrawsOneFrameAndNothingElseDoes) {
     std::vector<double> frames;
     WindowOptions o;
     o.clockMs = [&] { return t; };
-    o.waitFor = [&](int ms) { t += std::max(ms, 1); };
+    o.waitFor = [&](int ms) { waitUnlessQueued(t, ms); };
     o.framed = [&] { frames.push_back(g.stage.now()); };
     for (std::size_t i = 0; i < cases.size(); ++i)
         g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(i + 1), cases[i].change);
@@ -252,7 +258,7 @@ TEST(Window, TheHandShowsOverAButtonThatWouldTakeTheTap) {
     std::vector<std::pair<double, bool>> shown;
     WindowOptions o;
     o.clockMs = [&] { return t; };
-    o.waitFor = [&](int ms) { t += std::max(ms, 1); };
+    o.waitFor = [&](int ms) { waitUnlessQueued(t, ms); };
     o.cursorShown = [&](bool hand) { shown.emplace_back(g.stage.now(), hand); };
     for (std::size_t i = 0; i < cases.size(); ++i)
         g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(i + 1), cases[i].change);
@@ -271,4 +277,33 @@ TEST(Window, TheHandShowsOverAButtonThatWouldTakeTheTap) {
         before = now;
     }
     EXPECT_EQ(shown.size(), flips) << "the cursor is set only when it changes";
+}
+
+// With nothing playing the loop sleeps until the next timer; while something animates it
+// wakes at every frame; either way the stage keeps up with the clock.
+TEST(Window, WithNothingPlayingTheLoopWakesOnlyForTimers) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g;  // nothing in the scene plays
+    double t = 0;
+    std::vector<double> wakes;
+    WindowOptions o;
+    o.clockMs = [&] { return t; };
+    o.waitFor = [&](int ms) {
+        waitUnlessQueued(t, ms);
+        wakes.push_back(t);
+    };
+    int seconds = 0;
+    g.stage.scheduler().setInterval(1000, [&] { g.root->child("count")->setText(std::to_string(++seconds)); });
+    g.stage.scheduler().setTimeout(5000, [&] { g.stage.scheduler().tween(g.root->child("panel"), 1, 100, 50); });
+    g.stage.scheduler().setTimeout(8000, [&] { g.desk.app.close(); });
+    EXPECT_EQ(runWindow(g.stage, g.desk, o), 0);
+    auto between = [&](double a, double b) {
+        return std::count_if(wakes.begin(), wakes.end(), [&](double w) { return w > a && w <= b; });
+    };
+    EXPECT_LE(between(0, 5000), 6) << "once a second";
+    EXPECT_GE(between(5000, 6000), 11) << "every frame of the tween (12 a second)";
+    EXPECT_LE(between(6100, 8000), 3);
+    EXPECT_EQ(seconds, 8);
+    EXPECT_NEAR(g.stage.now(), t, 1);
 }
