@@ -33,14 +33,14 @@
 #include <vector>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level1;
 
-class Level1A1 {
+class Level1A1 : public RoomScripts<Level1A1> {
 public:
-    explicit Level1A1(Level1& level) : L(level) {}
-    Level1A1(const Level1A1&) = delete;
-    Level1A1& operator=(const Level1A1&) = delete;
+    explicit Level1A1(Level1& level);
 
     Level1& L;  // the level: its tables, engine calls and clip references
 
@@ -67,10 +67,8 @@ public:
     void Z_1_CLIP_SUB_FUN_5();
     void Z1_ORDER_CLICK(const pf::MouseEvent& e);
     // The button expected at the first, second and third press (slot 0 unused).
-    static constexpr std::array<int, 4> Z1_ORDER_ARR{0, 1, 2, 3};
-    static constexpr int Z1_BUTTONS = 3;
-    int Z1_CLICK_COUNT = 0;  // presses of the current attempt
-    int Z1_ORDER_COUNT = 0;  // of them, presses that matched Z1_ORDER_ARR at their place
+    static inline const puzzle::Order Z1_ORDER_ARR{{0, 1, 2, 3}, 3, true, 300, true};
+    puzzle::OrderCount Z1_COUNT;  // the current attempt
 
     // ---- zoom 2: the drawer
     void Z_2_CLIP_FUN_1();
@@ -119,26 +117,14 @@ public:
     void Z_6_CLIP_SUB_FUN_5();
     void Z_6_CLIP_MoveFun1();                      // deals the tiles
     void Z_6_CLIP_fun1(const pf::MouseEvent& e);   // a tap on a tile m1 .. m6
-    void Z_6_CLIP_endFun();                        // the end of one tile's slide
     void Z_6_CLIP_checkFun();
     void nex();                                    // the zoom closes itself once solved
-    static constexpr int Z6_TILES = 6;
     // The picture each tile shows when dealt, its two neighbours on the ring, and the
-    // picture it must show for the ring to be solved (slot 0 unused).
-    static constexpr std::array<int, 7> Z_6_CLIP_frmArr{0, 1, 2, 3, 4, 5, 6};
-    static constexpr std::array<std::pair<int, int>, 7> Z_6_CLIP_nextArr{
-        {{0, 0}, {2, 6}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}}};
-    static constexpr std::array<int, 7> Z6_FIN_ARR{0, 5, 6, 1, 2, 4, 3};
-    static constexpr double Z6_SLIDE_SECONDS = 0.4;
-    // The swap under way (never saved; dealt afresh each time the ring is shown).
-    pf::ClipPtr Z_6_CLIP_temp;        // the tile selected first
-    pf::ClipPtr Z_6_CLIP_clip;        // the tile just tapped
-    pf::ClipPtr Z_6_CLIP_secondclip;  // the neighbour it swaps with
-    int Z_6_CLIP_correctCount = 0;    // slides of the current swap that have ended
-    int Z_6_CLIP_GlowCount = 0;       // 1 after the first tap of a pair, 2 after the second
-    // The pictures of the two tiles when their swap began.
-    int Z_6_CLIP_tempFm = 0;
-    int Z_6_CLIP_secondFm = 0;
+    // picture it must show for the ring to be solved.
+    static inline const puzzle::Swap Z6_RING{{0, 1, 2, 3, 4, 5, 6},
+                                             {{0, 0}, {2, 6}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {1, 5}},
+                                             {0, 5, 6, 1, 2, 4, 3}};
+    puzzle::TileSwap Z_6_CLIP_swap;  // the swap under way (dealt afresh each time the ring is shown)
 
     // ---- zoom 7: the safe with two locks
     void Z_7_CLIP_FUN_1();
@@ -188,29 +174,4 @@ public:
     void Z_10_CLIP_CLICK(const pf::MouseEvent& e);
 
 private:
-    using Handler = void (Level1A1::*)();
-    struct LabelHandler {
-        const char* label;
-        Handler fn;
-    };
-    // Keeps m<n> of Clip1 in L.Z_CLIP[n] and binds its labels. "a1" is bound last, so that
-    // its handler, which runs at once when the hotspot stands there, finds the closed looks
-    // it moves to bound already.
-    void bindHotspot(int n, std::initializer_list<LabelHandler> labels);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1] (a null entry binds nothing), "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    pf::ClipPtr sceneChild(int n, const std::string& name) const;
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    // Moves the clip to a label and stops it there (its handler runs, unless it stands there).
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    // The closed look's copy obj<item>_0 of an offered item disappears once it is taken.
-    void hideTakenCopy(int n, int item);
-    void offer(int n, int item);
-    void z6ClearSelection();
-    void z6SlideTo(const pf::ClipPtr& tile, double x, double y);
 };

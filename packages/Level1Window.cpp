@@ -28,22 +28,12 @@ void Level1::IN_WIN_1_FUN() {
 }
 
 void Level1::IN_WIN_1_FUN_1() {
-    ClipPtr in = IN_CLIP(1);
-    if (HIT_ID_ARR[F_ENTRY1_ITEM] == 1) {
-        in->gotoAndStop("a3");
-        return;
-    }
-    in->gotoAndStop("a1");  // waits for item 4
+    entries.waitFor(IN_CLIP(1), F_ENTRY1_ITEM, "a3", "a1");  // waits for item 4
 }
 
 void Level1::IN_WIN_1_FUN_2() { DisabledFunc(); }
 
-void Level1::IN_WIN_1_FUN_3() {
-    ClipPtr in = IN_CLIP(1);
-    in->gotoAndStop("a3");
-    EnabledFunc();
-    SINGLE_OBJECT_PROC_FUN(in, {35});
-}
+void Level1::IN_WIN_1_FUN_3() { entries.rest(IN_CLIP(1), "a3", {35}); }
 
 // ============================================================================ entry 2, item 5
 
@@ -54,31 +44,14 @@ void Level1::IN_WIN_2_FUN() {
 }
 
 void Level1::IN_WIN_2_FUN_1() {
-    ClipPtr in = IN_CLIP(2);
-    if (HIT_ID_ARR[F_ENTRY2_TAPPED] == 1) {
-        in->gotoAndStop("a3");
-        return;
-    }
-    in->gotoAndStop("a1");
-    ARM(in->child("clickmc"), "Z_IN_2_CLIP_CLICK", [this] { Z_IN_2_CLIP_CLICK(); });
+    entries.waitForTap(IN_CLIP(2), "a1", F_ENTRY2_TAPPED, "a3", "Z_IN_2_CLIP_CLICK", [this] { Z_IN_2_CLIP_CLICK(); });
 }
 
-void Level1::Z_IN_2_CLIP_CLICK() {
-    ClipPtr in = IN_CLIP(2);
-    if (!in) return;
-    HIT_ID_ARR[F_ENTRY2_TAPPED] = 1;
-    DISARM(in->findChild("clickmc"), "Z_IN_2_CLIP_CLICK");
-    in->gotoAndPlay("a2");
-}
+void Level1::Z_IN_2_CLIP_CLICK() { entries.tapPlays(IN_CLIP(2), F_ENTRY2_TAPPED, "Z_IN_2_CLIP_CLICK", "a2"); }
 
 void Level1::IN_WIN_2_FUN_2() { DisabledFunc(); }
 
-void Level1::IN_WIN_2_FUN_3() {
-    ClipPtr in = IN_CLIP(2);
-    in->gotoAndStop("a3");
-    EnabledFunc();
-    SINGLE_OBJECT_PROC_FUN(in, {34});
-}
+void Level1::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {34}); }
 
 // ============================================================================ entry 3, item 31
 
@@ -91,76 +64,37 @@ void Level1::IN_WIN_3_FUN() {
 }
 
 void Level1::IN_WIN_3_FUN_1() {
-    ClipPtr in = IN_CLIP(3);
-    if (HIT_ID_ARR[F_ENTRY3_ITEM] == 1) {
-        in->gotoAndStop("a3");
-        return;
-    }
-    in->gotoAndStop("a1");  // waits for item 11
+    entries.waitFor(IN_CLIP(3), F_ENTRY3_ITEM, "a3", "a1");  // waits for item 11
 }
 
 void Level1::IN_WIN_3_FUN_2() { DisabledFunc(); }
 
 void Level1::IN_WIN_3_FUN_3() {
-    ClipPtr in = IN_CLIP(3);
-    EnabledFunc();
-    if (HIT_ID_ARR[F_ENTRY3_TAP_1] == 1) {
-        in->gotoAndStop("a5");
-        return;
-    }
-    in->gotoAndStop("a3");
-    ARM(in->child("clickmc"), "Z_in_3_CLIP_CLICK", [this] { Z_in_3_CLIP_CLICK(); });
+    entries.unlock();
+    entries.waitForTap(IN_CLIP(3), "a3", F_ENTRY3_TAP_1, "a5", "Z_in_3_CLIP_CLICK", [this] { Z_in_3_CLIP_CLICK(); });
 }
 
-void Level1::Z_in_3_CLIP_CLICK() {
-    ClipPtr in = IN_CLIP(3);
-    if (!in) return;
-    HIT_ID_ARR[F_ENTRY3_TAP_1] = 1;
-    DISARM(in->findChild("clickmc"), "Z_in_3_CLIP_CLICK");
-    in->gotoAndPlay("a4");
-}
+void Level1::Z_in_3_CLIP_CLICK() { entries.tapPlays(IN_CLIP(3), F_ENTRY3_TAP_1, "Z_in_3_CLIP_CLICK", "a4"); }
 
 void Level1::IN_WIN_3_FUN_4() { DisabledFunc(); }
 
 void Level1::IN_WIN_3_FUN_5() {
-    ClipPtr in = IN_CLIP(3);
-    EnabledFunc();
-    if (HIT_ID_ARR[F_ENTRY3_TAP_2] == 1) {
-        in->gotoAndStop("a7");
-        return;
-    }
-    in->gotoAndStop("a5");
-    ARM(in->child("clickmc"), "Z_in_3_CLIP_CLICK1", [this] { Z_in_3_CLIP_CLICK1(); });
+    entries.unlock();
+    entries.waitForTap(IN_CLIP(3), "a5", F_ENTRY3_TAP_2, "a7", "Z_in_3_CLIP_CLICK1", [this] { Z_in_3_CLIP_CLICK1(); });
 }
 
-void Level1::Z_in_3_CLIP_CLICK1() {
-    ClipPtr in = IN_CLIP(3);
-    if (!in) return;
-    HIT_ID_ARR[F_ENTRY3_TAP_2] = 1;
-    DISARM(in->findChild("clickmc"), "Z_in_3_CLIP_CLICK1");
-    in->gotoAndPlay("a6");
-}
+void Level1::Z_in_3_CLIP_CLICK1() { entries.tapPlays(IN_CLIP(3), F_ENTRY3_TAP_2, "Z_in_3_CLIP_CLICK1", "a6"); }
 
 void Level1::IN_WIN_3_FUN_6() { DisabledFunc(); }
 
 void Level1::IN_WIN_3_FUN_7() {
-    ClipPtr in = IN_CLIP(3);
-    EnabledFunc();
-    if (HIT_ID_ARR[F_ENTRY3_ITEM_2] == 1) {
-        in->gotoAndStop("a9");
-        return;
-    }
-    in->gotoAndStop("a7");  // waits for item 19
+    entries.unlock();
+    entries.waitFor(IN_CLIP(3), F_ENTRY3_ITEM_2, "a9", "a7");  // waits for item 19
 }
 
 void Level1::IN_WIN_3_FUN_8() { DisabledFunc(); }
 
-void Level1::IN_WIN_3_FUN_9() {
-    ClipPtr in = IN_CLIP(3);
-    in->gotoAndStop("a9");
-    EnabledFunc();
-    SINGLE_OBJECT_PROC_FUN(in, {29});
-}
+void Level1::IN_WIN_3_FUN_9() { entries.rest(IN_CLIP(3), "a9", {29}); }
 
 // ============================================================================ entry 4, item 7
 
@@ -171,12 +105,7 @@ void Level1::IN_WIN_4_FUN() {
 }
 
 void Level1::IN_WIN_4_FUN_1() {
-    ClipPtr in = IN_CLIP(4);
-    if (HIT_ID_ARR[F_SWITCH_CLUE] == 1) {
-        in->gotoAndStop("a3");
-        return;
-    }
-    in->gotoAndStop("a1");  // waits for item 8
+    entries.waitFor(IN_CLIP(4), F_SWITCH_CLUE, "a3", "a1");  // waits for item 8
 }
 
 void Level1::IN_WIN_4_FUN_2() { DisabledFunc(); }

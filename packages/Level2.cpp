@@ -1,47 +1,26 @@
 // Level 2: its starting tables and its four room views.
 #include "Level2.h"
 
+#include "LevelRows.h"
+
 #include <utility>
 
 namespace {
 
-// Drop rules with one target each, as the rows are written.
-DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
-
-DropRule room(int hit, int prop, const char* label, int frame) {
-    return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};
-}
+using namespace rows;
 
 DropRule gatedRoom(int hit, int prop, const char* label, int frame, int need) {
     return GatedRoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}, {0, need}};
 }
 
-DropRule window(int hit, int entry, const char* label) { return WindowDrop{{0, hit}, {0, entry}, {"", label}}; }
-
-RoomView roomView(int first, int last, std::vector<int> items) {
-    RoomView v;
-    v.first = first;
-    v.last = last;
-    v.items = std::move(items);
-    return v;
-}
-
-InWinObj takes(int item) { return InWinObj{{0}, {std::to_string(item)}}; }
-InWinObj takesNothing() { return InWinObj{{1}, {"0"}}; }
-
-ZoomCond item(int n) { return ZoomCond::take(n); }
-ZoomCond flag(int f) { return ZoomCond::hit(f); }
-
-constexpr int kItems = 38;
-constexpr int kHitFlags = 52;
-constexpr int kZooms = 28;
+constexpr int ITEMS = 38;
+constexpr int HIT_FLAGS = 52;
+constexpr int ZOOMS = 28;
 
 }  // namespace
 
 LevelData Level2::DATA() {
-    LevelData d;
-    d.variant = LevelVariant::forLevel(2);
-    d.GME_TOTAL = kItems;
+    LevelData d = start(LevelVariant::forLevel(2), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. Room views a1, a2
     // and a3 stand in a row; a4 lies above a2, behind the Up arrow that zoom 10 opens, and
@@ -54,17 +33,9 @@ LevelData Level2::DATA() {
                     {"", "a4", "a2", "0", "0"},
                     {"", "0", "a2", "0", "0"}};
 
-    // One pick-up flag per item: this level has no items in pieces.
-    d.OBJECTTAKE_ARR.assign(kItems + 1, {0, 0});
-    d.OBJECTTAKE_ARR[0] = {};
-
-    d.HIT_ID_ARR.assign(kHitFlags + 1, 0);
-    d.COMPLETE_ARR.assign(kZooms + 1, 0);  // every hotspot opens from the start
-
     // Where each item is used. Items 2, 13, 17, 28, 29, 37 and 38 are looked at in the
     // window, never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r.assign(kItems + 1, NoDrop{});
     r[1] = zoom(13, 12, "a1");
     r[3] = zoom(4, 4, "a1");
     r[4] = zoom(17, 22, "a1");

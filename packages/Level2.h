@@ -11,6 +11,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "RoomKit.h"
 #include "Level2A1.h"
 #include "Level2A2.h"
 #include "Level2A3.h"
@@ -140,13 +141,13 @@ public:
     void IN_WIN_7_FUN_4();
     void IN_WIN_7_FUN_5();
     void Z_in_7_CLIP_CLICK();
-    // in_<k> of the window (null while the window does not show entry k).
-    pf::ClipPtr IN_CLIP(int k) const;
 
     // ------------------------------------------------------------------ references
     // Z_CLIP[N] is Z_<N>_CLIP: the clip m<N> of its room view's Clip<n>, set by Z_<N>_FUN
     // (zooms 1 .. 28 and the room props 33, 34).
     std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(35);
+    // The shared states of the window entries in_<k>.
+    RoomKit entries{*this, Z_CLIP, 0};
 
     // ------------------------------------------------------------------ the room views' scenes
     Level2A1 a1{*this};
@@ -155,11 +156,4 @@ public:
     Level2A4 a4{*this};
 
 private:
-    // The three entries that take a tap, then an item, then offer a pick-up.
-    void tapDropEntry1(int k, int tapFlag, const char* clickKey, void (Level2::*click)());
-    void tapDropEntry3(int k, int dropFlag);
-    void tapDropClick(int k, int tapFlag, const char* clickKey);
-    // The two entries that take an item, then offer a pick-up.
-    void dropEntry1(int k, int dropFlag);
-    void dropEntry3(int k, int item);
 };

@@ -18,8 +18,6 @@ using pf::MouseEvent;
 
 namespace {
 
-constexpr int kRoom = 2;  // Clip2
-
 using scripts::hit;
 using scripts::numbered;
 using scripts::roomClip;
@@ -34,27 +32,15 @@ int numberOf(const ClipPtr& c) {
     return std::stoi(name.substr(1));
 }
 
-// Hides the closed look's picture of an item once that item has been taken.
-void hideTaken(const Level2& L, const ClipPtr& look, int item) {
-    if (taken(L, item)) look->child(numbered("obj", item) + "_0")->visible = false;
-}
-
 }  // namespace
 
-// ============================================================================ helpers
+Level2A2::Level2A2(Level2& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
 
-ClipPtr Level2A2::hotspot(int n) const {
-    ClipPtr m = scripts::hotspot(L.Z_CLIP, n);
-    if (!m) throw pf::ClipError("level 2: m" + std::to_string(n) + " of Clip2 used before its binder ran");
-    return m;
-}
-
-ClipPtr Level2A2::scene(int n) const { return scripts::zoomScene(scripts::hotspot(L.Z_CLIP, n), n); }
 
 // ============================================================================ binders
 
 void Level2A2::Z_9_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m9");
+    ClipPtr m = room()->child("m9");
     L.Z_CLIP[9] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_9_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
@@ -62,7 +48,7 @@ void Level2A2::Z_9_FUN() {
 }
 
 void Level2A2::Z_10_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m10");
+    ClipPtr m = room()->child("m10");
     L.Z_CLIP[10] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_10_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
@@ -70,7 +56,7 @@ void Level2A2::Z_10_FUN() {
 }
 
 void Level2A2::Z_11_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m11");
+    ClipPtr m = room()->child("m11");
     L.Z_CLIP[11] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_11_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
@@ -78,7 +64,7 @@ void Level2A2::Z_11_FUN() {
 }
 
 void Level2A2::Z_12_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m12");
+    ClipPtr m = room()->child("m12");
     L.Z_CLIP[12] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_12_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
@@ -86,7 +72,7 @@ void Level2A2::Z_12_FUN() {
 }
 
 void Level2A2::Z_13_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m13");
+    ClipPtr m = room()->child("m13");
     L.Z_CLIP[13] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_13_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_13_CLIP_FUN_2(); });
@@ -94,7 +80,7 @@ void Level2A2::Z_13_FUN() {
 }
 
 void Level2A2::Z_14_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m14");
+    ClipPtr m = room()->child("m14");
     L.Z_CLIP[14] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_14_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_14_CLIP_FUN_2(); });
@@ -102,7 +88,7 @@ void Level2A2::Z_14_FUN() {
 }
 
 void Level2A2::Z_15_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m15");
+    ClipPtr m = room()->child("m15");
     L.Z_CLIP[15] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_15_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_15_CLIP_FUN_2(); });
@@ -110,7 +96,7 @@ void Level2A2::Z_15_FUN() {
 }
 
 void Level2A2::Z_34_FUN() {
-    ClipPtr m = roomClip(L, kRoom)->child("m34");
+    ClipPtr m = room()->child("m34");
     L.Z_CLIP[34] = m;
     L.BIND_LABEL(m, "a3", [this] { Z_34_CLIP_FUN_3(); });
     L.BIND_LABEL(m, "a2", [this] { Z_34_CLIP_FUN_2(); });
@@ -121,12 +107,12 @@ void Level2A2::Z_34_FUN() {
 
 void Level2A2::Z_9_CLIP_FUN_1() {
     ClipPtr m = hotspot(9);
-    if (hit(L, 28)) {
+    if (hit(28)) {
         m->gotoAndStop("a3");
         return;
     }
     // "a4": the cabinet with the stone in its hollow, the quiz not yet answered
-    m->gotoAndStop(hit(L, 27) ? "a4" : "a1");
+    m->gotoAndStop(hit(27) ? "a4" : "a1");
 }
 
 void Level2A2::Z_9_CLIP_FUN_2() {
@@ -146,19 +132,13 @@ void Level2A2::Z_9_CLIP_FUN_2() {
 void Level2A2::Z_9_CLIP_FUN_3() {
     ClipPtr m = hotspot(9);
     m->gotoAndStop("a3");
-    hideTaken(L, m, 13);
-    hideTaken(L, m, 37);
-    hideTaken(L, m, 38);
+    hideTaken(m, 13);
+    hideTaken(m, 37);
+    hideTaken(m, 38);
 }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(9);
-    if (hit(L, 27)) {
-        s->gotoAndStop("a2");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICKx", [this](const MouseEvent& e) { Z_9_CLIP_CLICKx(e); });
+    waitForTap(9, "a1", 27, "a2", "Z_9_CLIP_CLICKx", [this] { Z_9_CLIP_CLICKx({}); });
 }
 
 void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
@@ -171,7 +151,7 @@ void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);
-    if (hit(L, 27)) {
+    if (hit(27)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -181,8 +161,8 @@ void Level2A2::Z_9_CLIP_SUB_FUN_2() {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(9);
-    L.EnabledFunc();
-    if (hit(L, 28)) {
+    unlock();
+    if (hit(28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -192,8 +172,8 @@ void Level2A2::Z_9_CLIP_SUB_FUN_3() {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(9);
-    L.EnabledFunc();
-    if (hit(L, 28)) {
+    unlock();
+    if (hit(28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -203,8 +183,8 @@ void Level2A2::Z_9_CLIP_SUB_FUN_4() {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(9);
-    L.EnabledFunc();
-    if (hit(L, 28)) {
+    unlock();
+    if (hit(28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -214,8 +194,8 @@ void Level2A2::Z_9_CLIP_SUB_FUN_5() {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_6() {
     ClipPtr s = scene(9);
-    L.EnabledFunc();
-    if (hit(L, 28)) {
+    unlock();
+    if (hit(28)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -223,12 +203,12 @@ void Level2A2::Z_9_CLIP_SUB_FUN_6() {
     fun_Fruit();
 }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_7() { L.DisabledFunc(); }
+void Level2A2::Z_9_CLIP_SUB_FUN_7() { lock(); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_8() {
     ClipPtr s = scene(9);
-    setHit(L, 28);
-    L.EnabledFunc();
+    setHit(28);
+    unlock();
     s->gotoAndStop("a8");
     L.SINGLE_OBJECT_PROC_FUN(s, {13, 37, 38});
 }
@@ -265,13 +245,13 @@ void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)()
     if (!choice || !s) return;
     const std::string question = s->currentLabel();
     last = numberOf(choice);
-    L.DisabledFunc();
+    lock();
     choice->gotoAndStop(2);
     std::weak_ptr<pf::Clip> pressed = choice;
     L.AFTER(QUIZ_FLASH_MS, [this, pressed, question, &last, ask, pass] {
         ClipPtr c = pressed.lock();
         if (c) c->gotoAndStop(1);
-        L.EnabledFunc();
+        unlock();
         // the cabinet may have been closed meanwhile: then the question is gone with it
         ClipPtr open = scene(9);
         if (!c || !open || open->currentLabel() != question) return;
@@ -284,7 +264,7 @@ void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)()
 
 void Level2A2::fun_flower() {
     // the flowers answer only once the note in zoom 28 has been read
-    armQuestion('f', "Flower_Click", hit(L, 26), numbr1, &Level2A2::Flower_Click);
+    armQuestion('f', "Flower_Click", hit(26), numbr1, &Level2A2::Flower_Click);
 }
 
 void Level2A2::Flower_Click(const MouseEvent& e) { choose(e, numbr1, &Level2A2::fun_flower, &Level2A2::checkFun); }
@@ -319,7 +299,7 @@ void Level2A2::fun_Fruit() { armQuestion('g', "Fruit_Click", true, numbr4, &Leve
 void Level2A2::Fruit_Click(const MouseEvent& e) { choose(e, numbr4, &Level2A2::fun_Fruit, &Level2A2::checkFun3); }
 
 void Level2A2::checkFun3() {
-    if (!hit(L, 26)) return;
+    if (!hit(26)) return;
     disarmQuestion('g', "Fruit_Click");
     if (ClipPtr s = scene(9)) s->gotoAndPlay("a7");
 }
@@ -328,7 +308,7 @@ void Level2A2::checkFun3() {
 
 void Level2A2::Z_10_CLIP_FUN_1() {
     ClipPtr m = hotspot(10);
-    m->gotoAndStop(hit(L, 9) ? "a3" : "a1");
+    m->gotoAndStop(hit(9) ? "a3" : "a1");
 }
 
 void Level2A2::Z_10_CLIP_FUN_2() {
@@ -344,28 +324,17 @@ void Level2A2::Z_10_CLIP_FUN_2() {
 void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(10);
-    if (hit(L, 9)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_10_CLIP_CLICK", [this](const MouseEvent& e) { Z_10_CLIP_CLICK(e); });
+    waitForTap(10, "a1", 9, "a4", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
 void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(10);
-    if (!s) return;
     // the lock's close-up is open: Down brings the safe back
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
-    L.DISARM(s->child("clickmc"), "Z_10_CLIP_CLICK");
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(10, "Z_10_CLIP_CLICK");
 }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(10);
-    if (hit(L, 9)) {
+    if (hit(9)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -396,32 +365,31 @@ void Level2A2::Final_Function10() {
         if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
     }
     // the right numbers open the safe only once the code has been found at zoom 4
-    if (!hit(L, 5)) return;
-    L.DisabledFunc();
+    if (!hit(5)) return;
+    lock();
     L.AFTER(100, [this] {
         // The safe swings open with input locked: "a3" keeps the lock on and "a4" frees it once
         // the safe rests open, so no Down can close the zoom between the two.
         if (ClipPtr open = scene(10))
             open->gotoAndPlay("a3");
         else
-            L.EnabledFunc();
+            unlock();
     });
 }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_3() {
-    L.DisabledFunc();
-    setHit(L, 9);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
+    lock();
+    setHit(9);
+    closeCloseUp();
 }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(10);
     s->gotoAndStop("a4");
-    L.EnabledFunc();
-    if (hit(L, 10)) return;
+    unlock();
+    if (hit(10)) return;
     // the first time the safe stands open, the zoom closes by itself and the way up shows
-    setHit(L, 10);
+    setHit(10);
     L.AFTER(300, [this] { nex1(); });
 }
 
@@ -436,11 +404,11 @@ void Level2A2::nex1() {
 
 void Level2A2::Z_11_CLIP_FUN_1() {
     ClipPtr m = hotspot(11);
-    if (hit(L, 38))
+    if (hit(38))
         m->gotoAndStop("a3");
-    else if (hit(L, 37))
+    else if (hit(37))
         m->gotoAndStop("a5");  // two sockets filled
-    else if (hit(L, 36))
+    else if (hit(36))
         m->gotoAndStop("a4");  // one socket filled
     else
         m->gotoAndStop("a1");
@@ -463,7 +431,7 @@ void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(11);
-    if (hit(L, 36)) {
+    if (hit(36)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -471,12 +439,12 @@ void Level2A2::Z_11_CLIP_SUB_FUN_1() {
     s->gotoAndStop("a1");
 }
 
-void Level2A2::Z_11_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(11);
-    L.EnabledFunc();
-    if (hit(L, 37)) {
+    unlock();
+    if (hit(37)) {
         s->gotoAndStop("a5");
         return;
     }
@@ -484,12 +452,12 @@ void Level2A2::Z_11_CLIP_SUB_FUN_3() {
     s->gotoAndStop("a3");
 }
 
-void Level2A2::Z_11_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+void Level2A2::Z_11_CLIP_SUB_FUN_4() { lock(); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(11);
-    L.EnabledFunc();
-    if (hit(L, 38)) {
+    unlock();
+    if (hit(38)) {
         s->gotoAndStop("a7");
         return;
     }
@@ -497,16 +465,16 @@ void Level2A2::Z_11_CLIP_SUB_FUN_5() {
     s->gotoAndStop("a5");
 }
 
-void Level2A2::Z_11_CLIP_SUB_FUN_6() { L.DisabledFunc(); }
+void Level2A2::Z_11_CLIP_SUB_FUN_6() { lock(); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_7() {
-    L.EnabledFunc();
+    unlock();
     scene(11)->gotoAndStop("a7");  // the panel lights up its code
 }
 
 // ============================================================================ zooms 12, 13, 14: one item each
 
-void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(L, 13) ? "a3" : "a1"); }
+void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(13) ? "a3" : "a1"); }
 
 void Level2A2::Z_12_CLIP_FUN_2() {
     ClipPtr m = hotspot(12);
@@ -521,17 +489,17 @@ void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_1() {
     // waits for the fuse (item 1)
-    scene(12)->gotoAndStop(hit(L, 13) ? "a3" : "a1");
+    scene(12)->gotoAndStop(hit(13) ? "a3" : "a1");
 }
 
-void Level2A2::Z_12_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_3() {
-    L.EnabledFunc();
+    unlock();
     scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
 }
 
-void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(L, 12) ? "a3" : "a1"); }
+void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(12) ? "a3" : "a1"); }
 
 void Level2A2::Z_13_CLIP_FUN_2() {
     ClipPtr m = hotspot(13);
@@ -545,24 +513,24 @@ void Level2A2::Z_13_CLIP_FUN_2() {
 void Level2A2::Z_13_CLIP_FUN_3() {
     ClipPtr m = hotspot(13);
     m->gotoAndStop("a3");
-    hideTaken(L, m, 11);
+    hideTaken(m, 11);
 }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_1() {
     // waits for the lever (item 23)
-    scene(13)->gotoAndStop(hit(L, 12) ? "a3" : "a1");
+    scene(13)->gotoAndStop(hit(12) ? "a3" : "a1");
 }
 
-void Level2A2::Z_13_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(13);
-    L.EnabledFunc();
+    unlock();
     s->gotoAndStop("a3");
     L.SINGLE_OBJECT_PROC_FUN(s, {11});
 }
 
-void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(L, 11) ? "a3" : "a1"); }
+void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(11) ? "a3" : "a1"); }
 
 void Level2A2::Z_14_CLIP_FUN_2() {
     ClipPtr m = hotspot(14);
@@ -576,26 +544,26 @@ void Level2A2::Z_14_CLIP_FUN_2() {
 void Level2A2::Z_14_CLIP_FUN_3() {
     ClipPtr m = hotspot(14);
     m->gotoAndStop("a3");
-    hideTaken(L, m, 12);
+    hideTaken(m, 12);
 }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_1() {
     // waits for the plate (item 33)
-    scene(14)->gotoAndStop(hit(L, 11) ? "a3" : "a1");
+    scene(14)->gotoAndStop(hit(11) ? "a3" : "a1");
 }
 
-void Level2A2::Z_14_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_14_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(14);
-    L.EnabledFunc();
+    unlock();
     s->gotoAndStop("a3");
     L.SINGLE_OBJECT_PROC_FUN(s, {12});
 }
 
 // ============================================================================ zoom 15: the metal board
 
-void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(L, 30) ? "a3" : "a1"); }
+void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(30) ? "a3" : "a1"); }
 
 void Level2A2::Z_15_CLIP_FUN_2() {
     ClipPtr m = hotspot(15);
@@ -610,17 +578,17 @@ void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_1() {
     // waits for the magnet (item 6)
-    scene(15)->gotoAndStop(hit(L, 30) ? "a3" : "a1");
+    scene(15)->gotoAndStop(hit(30) ? "a3" : "a1");
 }
 
-void Level2A2::Z_15_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_15_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_3() {
-    L.EnabledFunc();
+    unlock();
     scene(15)->gotoAndStop("a3");
-    if (hit(L, 30) && hit(L, 31) && !hit(L, 33)) {
+    if (hit(30) && hit(31) && !hit(33)) {
         // the magnet's second use: it leaves the strip, once
-        setHit(L, 33);
+        setHit(33);
         L.OBJECT_SPLICE_FUN(6);
         return;
     }
@@ -632,14 +600,14 @@ void Level2A2::Z_15_CLIP_SUB_FUN_3() {
 
 void Level2A2::Z_34_CLIP_FUN_1() {
     // without its valve (item 34) the tank stays shut
-    hotspot(34)->gotoAndStop(hit(L, 29) ? "a3" : "a1");
+    hotspot(34)->gotoAndStop(hit(29) ? "a3" : "a1");
 }
 
-void Level2A2::Z_34_CLIP_FUN_2() { L.DisabledFunc(); }
+void Level2A2::Z_34_CLIP_FUN_2() { lock(); }
 
 void Level2A2::Z_34_CLIP_FUN_3() {
     ClipPtr m = hotspot(34);
-    L.EnabledFunc();
+    unlock();
     m->gotoAndStop("a3");
     L.SINGLE_OBJECT_PROC_FUN(m, {10});
 }

@@ -27,14 +27,14 @@
 #include <array>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level2;
 
-class Level2A2 {
+class Level2A2 : public RoomScripts<Level2A2> {
 public:
-    explicit Level2A2(Level2& level) : L(level) {}
-    Level2A2(const Level2A2&) = delete;
-    Level2A2& operator=(const Level2A2&) = delete;
+    explicit Level2A2(Level2& level);
 
     Level2& L;  // the level: its tables, engine calls and clip references
 
@@ -153,8 +153,6 @@ public:
     double numbr4 = 0;
 
 private:
-    pf::ClipPtr hotspot(int n) const;  // m<n> as its binder found it
-    pf::ClipPtr scene(int n) const;    // m<n>_1 inside the opened hotspot m<n>, or null
     // One question of the quiz: its choices <prefix>1 .. <prefix>4 on frame 1 as buttons, taps
     // bound under key when answerable.
     void armQuestion(char prefix, const char* key, bool answerable, double& last,

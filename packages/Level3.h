@@ -13,6 +13,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "RoomKit.h"
 #include "Level3A1.h"
 #include "Level3A2.h"
 #include "Level3A3.h"
@@ -133,13 +134,13 @@ public:
     void IN_WIN_3_FUN_1();
     void IN_WIN_3_FUN_2();
     void IN_WIN_3_FUN_3();
-    // in_<k> of the window (null while the window does not show entry k).
-    pf::ClipPtr IN_CLIP(int k) const;
 
     // ------------------------------------------------------------------ references
     // Z_CLIP[N] is Z_<N>_CLIP: the clip m<N> of its room view's Clip<n> that Z_<N>_FUN bound
     // last (the hotspots 1 .. 20 and 22 .. 26, the room props 21, 27 and 28).
     std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(29);
+    // The shared states of the window entries in_<k>.
+    RoomKit entries{*this, Z_CLIP, 0};
     Level3Glow glow;
     // Gives the clip the shared glow, or takes it away.
     void setGlow(const pf::ClipPtr& clip, bool on) const {
@@ -156,7 +157,4 @@ public:
     Level3A4 a4{*this};
 
 private:
-    // The shared shape of the three entries.
-    void entryRest(int k, int dropFlag);  // "a1": the item in place goes on to "a3", else waits
-    void entryOffer(int k, int item);     // "a3": stops, unlocks, offers the item
 };

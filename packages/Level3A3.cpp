@@ -17,7 +17,7 @@ using scripts::tapped;
 
 namespace {
 
-constexpr int kRoom = 3;  // Clip3, room view a3
+constexpr int ROOM = 3;  // Clip3, room view a3
 
 // Hit flags of this room view.
 enum Flag : int {
@@ -43,50 +43,6 @@ enum Flag : int {
 
 }  // namespace
 
-// ============================================================================ helpers
-
-ClipPtr Level3A3::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
-
-ClipPtr Level3A3::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
-
-int Level3A3::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level3A3::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level3A3::taken(int item) const { return scripts::taken(L, item); }
-
-void Level3A3::goTo(const ClipPtr& clip, const char* label) {
-    if (clip) clip->gotoAndStop(label);
-}
-
-void Level3A3::offer(int n, int item) {
-    if (ClipPtr s = scene(n)) L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{item});
-}
-
-ClipPtr Level3A3::bindClip(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    if (!room) throw pf::ClipError("level 3: the stage clip has no Clip3 for m" + std::to_string(n));
-    ClipPtr m = room->child(numbered("m", n));
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    const std::vector<Handler> list(handlers);
-    // The later labels first: the "a1" handler runs at once and may go straight on to them.
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(m, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(m, "a1", [this, fn = list[0]] { (this->*fn)(); });
-    return m;
-}
-
-void Level3A3::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child(numbered("m", n) + "_1");
-    const std::vector<Handler> list(handlers);
-    for (std::size_t k = list.size(); k-- > 1;)
-        L.BIND_LABEL(s, numbered("a", static_cast<int>(k) + 1), [this, fn = list[k]] { (this->*fn)(); });
-    if (!list.empty()) L.BIND_LABEL(s, "a1", [this, fn = list[0]] { (this->*fn)(); });
-}
-
 void Level3A3::closedLook(int n, const char* look, int prize) {
     ClipPtr m = hotspot(n);
     if (!m) return;
@@ -104,7 +60,7 @@ void Level3A3::zoomOut(int n, int endFlag, bool keepLocked) {
     if (L.ROOT.stage().scheduler().pending(timer)) return;
     timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag, keepLocked] {
         setHit(endFlag);
-        if (!keepLocked) L.EnabledFunc();
+        if (!keepLocked) unlock();
         if (L.GME_TOPCOUNT == n) {
             L.DOWN_SET_FUN();
         } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a3") {
@@ -114,9 +70,11 @@ void Level3A3::zoomOut(int n, int endFlag, bool keepLocked) {
     });
 }
 
+Level3A3::Level3A3(Level3& level) : RoomScripts(level, level.Z_CLIP, 3), L(level) {}
+
 // ============================================================================ zoom 13: the socket
 
-void Level3A3::Z_13_FUN() { bindClip(13, {&Level3A3::Z_13_CLIP_FUN_1, &Level3A3::Z_13_CLIP_FUN_2}); }
+void Level3A3::Z_13_FUN() { bindHotspot(13, {&Level3A3::Z_13_CLIP_FUN_1, &Level3A3::Z_13_CLIP_FUN_2}); }
 
 void Level3A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_M13_CLOSED) ? "a2" : "a1", 0); }
 
@@ -126,7 +84,7 @@ void Level3A3::Z_13_CLIP_FUN_2() {
 
 void Level3A3::Z_13_CLIP_SUB_FUN_1() { goTo(scene(13), hit(F_PLUG_IN) ? "a3" : "a1"); }  // waits for item 18
 
-void Level3A3::Z_13_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A3::Z_13_CLIP_SUB_FUN_3() {
     goTo(scene(13), "a3");
@@ -135,7 +93,7 @@ void Level3A3::Z_13_CLIP_SUB_FUN_3() {
 
 // ============================================================================ zoom 14: the machine
 
-void Level3A3::Z_14_FUN() { bindClip(14, {&Level3A3::Z_14_CLIP_FUN_1, &Level3A3::Z_14_CLIP_FUN_2}); }
+void Level3A3::Z_14_FUN() { bindHotspot(14, {&Level3A3::Z_14_CLIP_FUN_1, &Level3A3::Z_14_CLIP_FUN_2}); }
 
 void Level3A3::Z_14_CLIP_FUN_1() {
     if (hit(F_SPRING_IN))
@@ -151,7 +109,7 @@ void Level3A3::Z_14_CLIP_FUN_2() {
 
 void Level3A3::Z_14_CLIP_SUB_FUN_1() { goTo(scene(14), hit(F_DISC_IN) ? "a3" : "a1"); }  // waits for item 7
 
-void Level3A3::Z_14_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_14_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A3::Z_14_CLIP_SUB_FUN_3() {
     if (hit(F_SPRING_IN)) {
@@ -159,20 +117,16 @@ void Level3A3::Z_14_CLIP_SUB_FUN_3() {
         return;
     }
     goTo(scene(14), "a3");
-    L.EnabledFunc();  // waits for item 20
+    unlock();  // waits for item 20
 }
 
-void Level3A3::Z_14_CLIP_SUB_FUN_4() { L.DisabledFunc(); }
+void Level3A3::Z_14_CLIP_SUB_FUN_4() { lock(); }
 
-void Level3A3::Z_14_CLIP_SUB_FUN_5() {
-    goTo(scene(14), "a5");
-    L.EnabledFunc();
-    offer(14, 13);
-}
+void Level3A3::Z_14_CLIP_SUB_FUN_5() { rest(14, "a5", {13}); }
 
 // ============================================================================ zoom 15: the clockwork
 
-void Level3A3::Z_15_FUN() { bindClip(15, {&Level3A3::Z_15_CLIP_FUN_1, &Level3A3::Z_15_CLIP_FUN_2}); }
+void Level3A3::Z_15_FUN() { bindHotspot(15, {&Level3A3::Z_15_CLIP_FUN_1, &Level3A3::Z_15_CLIP_FUN_2}); }
 
 void Level3A3::Z_15_CLIP_FUN_1() {
     if (hit(F_OIL_IN))
@@ -201,7 +155,7 @@ void Level3A3::Z_15_CLIP_SUB_FUN_2() {
 
 void Level3A3::Z_15_CLIP_SUB_FUN_3() {
     setHit(F_CLOCK_RAN);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level3A3::Z_15_CLIP_SUB_FUN_4() {
@@ -209,21 +163,17 @@ void Level3A3::Z_15_CLIP_SUB_FUN_4() {
         goTo(scene(15), "a6");
         return;
     }
-    L.EnabledFunc();
+    unlock();
     goTo(scene(15), "a4");  // waits for item 25
 }
 
-void Level3A3::Z_15_CLIP_SUB_FUN_5() { L.DisabledFunc(); }
+void Level3A3::Z_15_CLIP_SUB_FUN_5() { lock(); }
 
-void Level3A3::Z_15_CLIP_SUB_FUN_6() {
-    goTo(scene(15), "a6");
-    L.EnabledFunc();
-    offer(15, 14);
-}
+void Level3A3::Z_15_CLIP_SUB_FUN_6() { rest(15, "a6", {14}); }
 
 // ============================================================================ zoom 16: the lock
 
-void Level3A3::Z_16_FUN() { bindClip(16, {&Level3A3::Z_16_CLIP_FUN_1, &Level3A3::Z_16_CLIP_FUN_2}); }
+void Level3A3::Z_16_FUN() { bindHotspot(16, {&Level3A3::Z_16_CLIP_FUN_1, &Level3A3::Z_16_CLIP_FUN_2}); }
 
 void Level3A3::Z_16_CLIP_FUN_1() {
     if (hit(F_KEY_IN_M16))
@@ -238,7 +188,7 @@ void Level3A3::Z_16_CLIP_FUN_2() {
 
 void Level3A3::Z_16_CLIP_SUB_FUN_1() { goTo(scene(16), hit(F_KEY_IN_M16) ? "a3" : "a1"); }  // waits for item 12
 
-void Level3A3::Z_16_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_16_CLIP_SUB_FUN_2() { lock(); }
 
 // The key's second use takes it out of the strip (whichever of zooms 1 and 16 sees both uses
 // first); after its first use it shows in the strip again.
@@ -250,13 +200,13 @@ void Level3A3::Z_16_CLIP_SUB_FUN_3() {
     } else if (ClipPtr md = L.ITEM_CLIP(12)) {
         md->visible = true;
     }
-    L.EnabledFunc();
+    unlock();
     offer(16, 16);
 }
 
 // ============================================================================ zoom 17: the slot
 
-void Level3A3::Z_17_FUN() { bindClip(17, {&Level3A3::Z_17_CLIP_FUN_1, &Level3A3::Z_17_CLIP_FUN_2}); }
+void Level3A3::Z_17_FUN() { bindHotspot(17, {&Level3A3::Z_17_CLIP_FUN_1, &Level3A3::Z_17_CLIP_FUN_2}); }
 
 void Level3A3::Z_17_CLIP_FUN_1() {
     if (hit(F_LEVER_IN))
@@ -271,17 +221,13 @@ void Level3A3::Z_17_CLIP_FUN_2() {
 
 void Level3A3::Z_17_CLIP_SUB_FUN_1() { goTo(scene(17), hit(F_LEVER_IN) ? "a3" : "a1"); }  // waits for item 1
 
-void Level3A3::Z_17_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_17_CLIP_SUB_FUN_2() { lock(); }
 
-void Level3A3::Z_17_CLIP_SUB_FUN_3() {
-    goTo(scene(17), "a3");
-    L.EnabledFunc();
-    offer(17, 17);
-}
+void Level3A3::Z_17_CLIP_SUB_FUN_3() { rest(17, "a3", {17}); }
 
 // ============================================================================ zoom 18: the picture
 
-void Level3A3::Z_18_FUN() { bindClip(18, {&Level3A3::Z_18_CLIP_FUN_1, &Level3A3::Z_18_CLIP_FUN_2}); }
+void Level3A3::Z_18_FUN() { bindHotspot(18, {&Level3A3::Z_18_CLIP_FUN_1, &Level3A3::Z_18_CLIP_FUN_2}); }
 
 // No closed look of its own: the covered picture hangs as it is.
 void Level3A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), "a1"); }
@@ -310,7 +256,7 @@ void Level3A3::Z_18_CLIP_CLICK(const MouseEvent&) {
 
 // ============================================================================ zoom 19: the mount and the door
 
-void Level3A3::Z_19_FUN() { bindClip(19, {&Level3A3::Z_19_CLIP_FUN_1, &Level3A3::Z_19_CLIP_FUN_2}); }
+void Level3A3::Z_19_FUN() { bindHotspot(19, {&Level3A3::Z_19_CLIP_FUN_1, &Level3A3::Z_19_CLIP_FUN_2}); }
 
 void Level3A3::Z_19_CLIP_FUN_1() {
     ClipPtr m = hotspot(19);
@@ -335,7 +281,7 @@ void Level3A3::Z_19_CLIP_FUN_2() {
 
 void Level3A3::Z_19_CLIP_SUB_FUN_1() { goTo(scene(19), hit(F_WHEEL_IN) ? "a3" : "a1"); }  // waits for item 17
 
-void Level3A3::Z_19_CLIP_SUB_FUN_2() { L.DisabledFunc(); }
+void Level3A3::Z_19_CLIP_SUB_FUN_2() { lock(); }
 
 // The wheel is on: the zoom closes by itself and the door takes over; input stays locked
 // until the door stands open.
@@ -360,12 +306,12 @@ void Level3A3::Z_19_CLIP_door_FUN_1() {
 
 void Level3A3::Z_19_CLIP_door_FUN_2() {
     setHit(F_DOOR_OPENING);
-    L.DisabledFunc();
+    lock();
 }
 
 void Level3A3::Z_19_CLIP_door_FUN_3() {
     goTo(doorOf(hotspot(19)), "a3");
-    L.EnabledFunc();
+    unlock();
     if (!hit(F_DOOR_OPEN)) {
         setHit(F_DOOR_OPEN);
         L.GME_BTNARR.at(4).at(1) = 1;  // the Right arrow of room view a3 (stage frame 4)
@@ -375,7 +321,7 @@ void Level3A3::Z_19_CLIP_door_FUN_3() {
 
 // ============================================================================ zoom 20: the tiles
 
-void Level3A3::Z_20_FUN() { bindClip(20, {&Level3A3::Z_20_CLIP_FUN_1, &Level3A3::Z_20_CLIP_FUN_2}); }
+void Level3A3::Z_20_FUN() { bindHotspot(20, {&Level3A3::Z_20_CLIP_FUN_1, &Level3A3::Z_20_CLIP_FUN_2}); }
 
 void Level3A3::Z_20_CLIP_FUN_1() {
     if (hit(F_TILES_SOLVED))
@@ -390,24 +336,12 @@ void Level3A3::Z_20_CLIP_FUN_2() {
 }
 
 void Level3A3::Z_20_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(20);
-    if (!s) return;
-    if (hit(F_TILES_SOLVED)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_20_CLIP_CLICK", [this](const MouseEvent& e) { Z_20_CLIP_CLICK(e); });
+    waitForTap(20, "a1", F_TILES_SOLVED, "a4", "Z_20_CLIP_CLICK", [this] { Z_20_CLIP_CLICK({}); });
 }
 
 void Level3A3::Z_20_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(20);
-    if (!s) return;
     // the tiles' close-up: Down now closes the cabinet's front instead of the zoom
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
-    L.DISARM(s->child("clickmc"), "Z_20_CLIP_CLICK");
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(20, "Z_20_CLIP_CLICK");
 }
 
 void Level3A3::Z_20_CLIP_SUB_FUN_2() {
@@ -424,15 +358,10 @@ void Level3A3::Z_20_CLIP_SUB_FUN_2() {
 // Solved: the front swings open. Input is still locked by the goal test.
 void Level3A3::Z_20_CLIP_SUB_FUN_3() {
     setHit(F_TILES_SOLVED);
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
+    closeCloseUp();
 }
 
-void Level3A3::Z_20_CLIP_SUB_FUN_4() {
-    goTo(scene(20), "a4");
-    L.EnabledFunc();
-    offer(20, 28);
-}
+void Level3A3::Z_20_CLIP_SUB_FUN_4() { rest(20, "a4", {28}); }
 
 void Level3A3::Z_20_CLIP_clear() {
     Z_20_CLIP_temp = nullptr;
@@ -490,7 +419,7 @@ void Level3A3::Z_20_CLIP_fun1(const MouseEvent& e) {
         Z_20_CLIP_tempFm = first->currentFrame();
         Z_20_CLIP_secondFm = tile->currentFrame();
         L.setGlow(tile, true);
-        L.DisabledFunc();
+        lock();
         pf::Scheduler& time = L.ROOT.stage().scheduler();
         const pf::Owner owner = static_cast<const LevelEngine*>(&L);
         const double fx = first->x, fy = first->y;
@@ -501,9 +430,9 @@ void Level3A3::Z_20_CLIP_fun1(const MouseEvent& e) {
         return;
     }
     // not a neighbour (or the picked tile itself): nothing swaps and the pick is let go
-    L.DisabledFunc();
+    lock();
     L.AFTER(Z20_LET_GO_MS, [this, first] {
-        L.EnabledFunc();
+        unlock();
         L.setGlow(first, false);
         Z_20_CLIP_temp = nullptr;
         Z_20_CLIP_clip = nullptr;
@@ -525,7 +454,7 @@ void Level3A3::Z_20_CLIP_endFun() {
         first->gotoAndStop(Z_20_CLIP_secondFm);
         second->gotoAndStop(Z_20_CLIP_tempFm);
     }
-    L.EnabledFunc();
+    unlock();
     Z_20_CLIP_temp = nullptr;
     Z_20_CLIP_secondclip = nullptr;
     Z_20_CLIP_correctCount = 0;
@@ -542,7 +471,7 @@ void Level3A3::Z_20_CLIP_checkFun() {
         if (hit(F_PICTURE_SEEN) && t[static_cast<std::size_t>(i)]->currentFrame() == Z20_FIN_ARR[static_cast<std::size_t>(i)])
             ++count;
     if (count != Z20_TILES) return;
-    L.DisabledFunc();
+    lock();
     for (int i = 1; i <= Z20_TILES; ++i) L.DISARM(t[static_cast<std::size_t>(i)], "Z_20_CLIP_fun1");
     s->gotoAndPlay("a3");
 }
@@ -550,7 +479,7 @@ void Level3A3::Z_20_CLIP_checkFun() {
 // ============================================================================ prop m21
 
 void Level3A3::Z_21_FUN() {
-    bindClip(21, {&Level3A3::Z_21_CLIP_FUN_1, &Level3A3::Z_21_CLIP_FUN_2, &Level3A3::Z_21_CLIP_FUN_3});
+    bindHotspot(21, {&Level3A3::Z_21_CLIP_FUN_1, &Level3A3::Z_21_CLIP_FUN_2, &Level3A3::Z_21_CLIP_FUN_3});
 }
 
 // Waits for item 11, dropped on it in the room.
@@ -558,17 +487,17 @@ void Level3A3::Z_21_CLIP_FUN_1() { goTo(hotspot(21), hit(F_HANDLE_ON_M21) ? "a3"
 
 void Level3A3::Z_21_CLIP_FUN_2() {
     m21Turning_ = true;
-    L.DisabledFunc();
+    lock();
 }
 
 void Level3A3::Z_21_CLIP_FUN_3() {
     // The end of its own animation unlocks input. Shown again with the room view, it leaves
     // the lock alone: the door of zoom 19 may be swinging open under it at that moment.
     goTo(hotspot(21), "a3");
-    if (std::exchange(m21Turning_, false)) L.EnabledFunc();
+    if (std::exchange(m21Turning_, false)) unlock();
     if (!hit(F_M18_UNLOCKED)) {
         setHit(F_M18_UNLOCKED);
         L.COMPLETE_ARR.at(18) = 0;
-        L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 13, 20);  // zoom 18 opens from now on
+        L.ZOOM_CALL_FUN(L.ROOM_CLIP(ROOM), 13, 20);  // zoom 18 opens from now on
     }
 }

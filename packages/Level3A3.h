@@ -28,15 +28,15 @@
 #include <vector>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 #include "Scheduler.h"
 
 class Level3;
 
-class Level3A3 {
+class Level3A3 : public RoomScripts<Level3A3> {
 public:
-    explicit Level3A3(Level3& level) : L(level) {}
-    Level3A3(const Level3A3&) = delete;
-    Level3A3& operator=(const Level3A3&) = delete;
+    explicit Level3A3(Level3& level);
 
     Level3& L;  // the level: its tables, engine calls and clip references
 
@@ -161,26 +161,12 @@ public:
     void Z_21_CLIP_FUN_3();
 
 private:
-    using Handler = void (Level3A3::*)();
-    // Keeps m<n> of Clip3 in L.Z_CLIP[n]; binds the later labels first, "a1" last (whose
-    // handler runs at once when the clip stands there).
-    pf::ClipPtr bindClip(int n, std::initializer_list<Handler> handlers);
-    // The "a2" handler of every hotspot: stops there and binds the scene's labels "a1" ..
-    // "a<k>" to handlers[0] .. handlers[k-1], "a1" last.
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The "a1" handler of a hotspot: stops there; the closed look m<n>_2 goes to `look`, and
     // there its copy of the prize is hidden once the prize is taken (prize 0: none).
     void closedLook(int n, const char* look, int prize);
     // The rest of a self-closing zoom: once, ZOOM_OUT_MS later, sets the end flag, unlocks
     // input (unless keepLocked) and closes the zoom.
     void zoomOut(int n, int endFlag, bool keepLocked);
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the opened hotspot, or null
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item) const;
-    static void goTo(const pf::ClipPtr& clip, const char* label);
-    void offer(int n, int item);
     void Z_20_CLIP_clear();
     std::vector<pf::ClipPtr> tiles() const;  // m1 .. m20 of the open close-up, or empty
 

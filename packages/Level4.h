@@ -11,6 +11,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "RoomKit.h"
 #include "Level4A1.h"
 #include "Level4A2.h"
 #include "Level4A3.h"
@@ -109,13 +110,13 @@ public:
     void IN_WIN_6_FUN_1();
     void IN_WIN_6_FUN_2();
     void Z_IN_WIN_CLIP_CLICK_6();
-    // in_<k> of the window (null while the window does not show entry k).
-    pf::ClipPtr IN_CLIP(int k) const;
 
     // ------------------------------------------------------------------ references
     // Z_CLIP[N] is Z_<N>_CLIP: the clip m<N> of its room view's Clip<n>, set by Z_<N>_FUN
     // (zooms 1 .. 23 and the room props 24, 25).
     std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(29);
+    // The shared states of the window entries in_<k>.
+    RoomKit entries{*this, Z_CLIP, 0};
 
     // ------------------------------------------------------------------ the room views' scenes
     Level4A1 a1{*this};
@@ -126,11 +127,5 @@ public:
 private:
     // The room-view sequence shared by the four room views.
     void roomView(int n);
-    // The entries opened by a tap (1, 3, 6): "a1" goes on to "a2" once the tap is made,
-    // else waits for the tap on clickmc.
-    void tapEntry1(int k, int tapFlag, const char* clickKey, void (Level4::*click)());
     void tapEntryClick(int k, const char* clickKey);
-    // The entries that take an item (4, 5): "a1" goes on to "a3" once the item is in.
-    void dropEntry1(int k, int dropFlag);
-    void dropEntry3(int k, int item);
 };

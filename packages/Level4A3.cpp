@@ -16,7 +16,7 @@ using scripts::numbered;
 
 namespace {
 
-constexpr int kRoom = 3;  // Clip3, room view a3
+constexpr int ROOM = 3;  // Clip3, room view a3
 
 // Hit flags of this room view.
 enum Flag : int {
@@ -44,48 +44,9 @@ enum Item : int {
 
 }  // namespace
 
-// ============================================================================ helpers
-
-ClipPtr Level4A3::bindHotspot(int n) {
-    ClipPtr room = L.ROOM_CLIP(kRoom);
-    ClipPtr m = room ? room->child(numbered("m", n)) : nullptr;
-    L.Z_CLIP.at(static_cast<std::size_t>(n)) = m;
-    return m;
-}
-
-ClipPtr Level4A3::hotspot(int n) const { return scripts::hotspot(L.Z_CLIP, n); }
-
-ClipPtr Level4A3::scene(int n) const { return scripts::zoomScene(hotspot(n), n); }
-
 ClipPtr Level4A3::look(int n) const {
     ClipPtr m = hotspot(n);
     return m ? m->findChild(numbered("m", n) + "_2") : nullptr;
-}
-
-int Level4A3::hit(int flag) const { return scripts::hit(L, flag); }
-
-void Level4A3::setHit(int flag) { scripts::setHit(L, flag); }
-
-bool Level4A3::taken(int item, int piece) const { return scripts::taken(L, item, piece); }
-
-// Binds "a1", "a2", ... to the handlers given, the later labels first: the clip stands on
-// "a1", whose handler runs at once and may move on to a later label.
-void Level4A3::bindLabels(const ClipPtr& clip, std::initializer_list<Handler> handlers) {
-    if (!clip) return;
-    std::vector<Handler> list(handlers);
-    for (std::size_t k = list.size(); k-- > 0;) {
-        Handler f = list[k];
-        L.BIND_LABEL(clip, "a" + std::to_string(k + 1), [this, f] { (this->*f)(); });
-    }
-}
-
-void Level4A3::bindZoom(int n, Handler closed, Handler opened) { bindLabels(bindHotspot(n), {closed, opened}); }
-
-void Level4A3::openScene(int n, std::initializer_list<Handler> handlers) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a2");
-    bindLabels(m->child(numbered("m", n) + "_1"), handlers);
 }
 
 void Level4A3::closedLook(int n, bool used, int item, int piece) {
@@ -102,17 +63,6 @@ void Level4A3::closedLook(int n, bool used, int item, int piece) {
             picture->visible = false;
 }
 
-// The inner close-up is open: Down brings the scene back to its "a1".
-void Level4A3::setDown(const ClipPtr& s) {
-    L.DOWN_CLIP = s;
-    L.DOWN_PRESS = true;
-}
-
-void Level4A3::clearDown() {
-    L.DOWN_CLIP = nullptr;
-    L.DOWN_PRESS = false;
-}
-
 void Level4A3::playSolved(int n) {
     L.AFTER(SOLVED_MS, [this, n] {
         if (ClipPtr s = scene(n)) s->gotoAndPlay("a3");
@@ -121,8 +71,8 @@ void Level4A3::playSolved(int n) {
 
 // "a3" of an order puzzle: it springs open; the close-up is over.
 void Level4A3::orderPlays(int) {
-    L.DisabledFunc();
-    clearDown();
+    lock();
+    closeCloseUp();
 }
 
 // "a4": open, offering its item.
@@ -130,30 +80,31 @@ void Level4A3::orderGives(int n, int item) {
     ClipPtr s = scene(n);
     if (!s) return;
     s->gotoAndStop("a4");
-    L.EnabledFunc();
+    unlock();
     L.SINGLE_OBJECT_PROC_FUN(s, {item});
 }
 
+Level4A3::Level4A3(Level4& level) : RoomScripts(level, level.Z_CLIP, 3), L(level) {}
+
 // ============================================================================ binders
 
-void Level4A3::Z_13_FUN() { bindZoom(13, &Level4A3::Z_13_CLIP_FUN_1, &Level4A3::Z_13_CLIP_FUN_2); }
-void Level4A3::Z_14_FUN() { bindZoom(14, &Level4A3::Z_14_CLIP_FUN_1, &Level4A3::Z_14_CLIP_FUN_2); }
-void Level4A3::Z_15_FUN() { bindZoom(15, &Level4A3::Z_15_CLIP_FUN_1, &Level4A3::Z_15_CLIP_FUN_2); }
-void Level4A3::Z_16_FUN() { bindZoom(16, &Level4A3::Z_16_CLIP_FUN_1, &Level4A3::Z_16_CLIP_FUN_2); }
-void Level4A3::Z_17_FUN() { bindZoom(17, &Level4A3::Z_17_CLIP_FUN_1, &Level4A3::Z_17_CLIP_FUN_2); }
-void Level4A3::Z_18_FUN() { bindZoom(18, &Level4A3::Z_18_CLIP_FUN_1, &Level4A3::Z_18_CLIP_FUN_2); }
+void Level4A3::Z_13_FUN() { bindHotspot(13, {&Level4A3::Z_13_CLIP_FUN_1, &Level4A3::Z_13_CLIP_FUN_2}); }
+void Level4A3::Z_14_FUN() { bindHotspot(14, {&Level4A3::Z_14_CLIP_FUN_1, &Level4A3::Z_14_CLIP_FUN_2}); }
+void Level4A3::Z_15_FUN() { bindHotspot(15, {&Level4A3::Z_15_CLIP_FUN_1, &Level4A3::Z_15_CLIP_FUN_2}); }
+void Level4A3::Z_16_FUN() { bindHotspot(16, {&Level4A3::Z_16_CLIP_FUN_1, &Level4A3::Z_16_CLIP_FUN_2}); }
+void Level4A3::Z_17_FUN() { bindHotspot(17, {&Level4A3::Z_17_CLIP_FUN_1, &Level4A3::Z_17_CLIP_FUN_2}); }
+void Level4A3::Z_18_FUN() { bindHotspot(18, {&Level4A3::Z_18_CLIP_FUN_1, &Level4A3::Z_18_CLIP_FUN_2}); }
 
 void Level4A3::Z_25_FUN() {
-    bindHotspot(25);
-    bindLabels(hotspot(25), {&Level4A3::Z_25_CLIP_FUN_1, &Level4A3::Z_25_CLIP_FUN_2, &Level4A3::Z_25_CLIP_FUN_3,
-                             &Level4A3::Z_25_CLIP_FUN_4});
+    bindHotspot(25, {&Level4A3::Z_25_CLIP_FUN_1, &Level4A3::Z_25_CLIP_FUN_2, &Level4A3::Z_25_CLIP_FUN_3,
+                     &Level4A3::Z_25_CLIP_FUN_4});
 }
 
 // ============================================================================ zoom 13
 // The hammer's second place: whichever of zooms 3 and 13 takes it last removes it from the
 // strip; the first one gives it back. Gives piece 1 of the tile.
 
-void Level4A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_HAMMER_IN_13) == 1, I_TILE, 1); }
+void Level4A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_HAMMER_IN_13), I_TILE, 1); }
 
 void Level4A3::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level4A3::Z_13_CLIP_SUB_FUN_1, &Level4A3::Z_13_CLIP_SUB_FUN_2, &Level4A3::Z_13_CLIP_SUB_FUN_3});
@@ -163,11 +114,11 @@ void Level4A3::Z_13_CLIP_FUN_2() {
 void Level4A3::Z_13_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(13);
     if (!s) return;
-    s->gotoAndStop(hit(F_HAMMER_IN_13) == 1 ? "a3" : "a1");
+    s->gotoAndStop(hit(F_HAMMER_IN_13) ? "a3" : "a1");
 }
 
 void Level4A3::Z_13_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(F_HAMMER_IN_13);
 }
 
@@ -175,13 +126,13 @@ void Level4A3::Z_13_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(13);
     if (!s) return;
     s->gotoAndStop("a3");
-    L.EnabledFunc();
-    if (hit(F_HAMMER_IN_3) == 1 && hit(F_HAMMER_IN_13) == 1 && hit(F_HAMMER_GONE) == 0) {
+    unlock();
+    if (hit(F_HAMMER_IN_3) && hit(F_HAMMER_IN_13) && !hit(F_HAMMER_GONE)) {
         setHit(F_HAMMER_GONE);
         L.OBJECT_SPLICE_FUN(I_HAMMER);
     } else {
         // Its first place: the hammer goes back into the strip for the other one.
-        L.EnabledFunc();
+        unlock();
         if (ClipPtr md = L.ITEM_CLIP(I_HAMMER)) md->visible = true;
     }
     L.MULTIPLE_OBJECT_PROC_FUN(s, {I_TILE}, {{1}});
@@ -191,7 +142,7 @@ void Level4A3::Z_13_CLIP_SUB_FUN_3() {
 // A panel with two buttons. Eight presses make a series, judged only after the eighth; it
 // opens for 1, 2, 2, 1, 1, 1, 2, 2 once the note (item 7) has been read. Gives item 8.
 
-void Level4A3::Z_14_CLIP_FUN_1() { closedLook(14, hit(F_BUTTONS_DONE) == 1, I_BOX); }
+void Level4A3::Z_14_CLIP_FUN_1() { closedLook(14, hit(F_BUTTONS_DONE), I_BOX); }
 
 void Level4A3::Z_14_CLIP_FUN_2() {
     openScene(14, {&Level4A3::Z_14_CLIP_SUB_FUN_1, &Level4A3::Z_14_CLIP_SUB_FUN_2, &Level4A3::Z_14_CLIP_SUB_FUN_3,
@@ -199,28 +150,21 @@ void Level4A3::Z_14_CLIP_FUN_2() {
 }
 
 void Level4A3::Z_14_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(14);
-    if (!s) return;
-    if (hit(F_BUTTONS_DONE) == 1) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_14_CLIP_CLICK", [this](const MouseEvent& e) { Z_14_CLIP_CLICK(e); });
+    waitForTap(14, "a1", F_BUTTONS_DONE, "a4", "Z_14_CLIP_CLICK", [this] { Z_14_CLIP_CLICK({}); });
 }
 
 void Level4A3::Z_14_CLIP_CLICK(const MouseEvent&) {
     ClipPtr s = scene(14);
     if (!s) return;
     L.DISARM(s->findChild("clickmc"), "Z_14_CLIP_CLICK");
-    setDown(s);
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
 void Level4A3::Z_14_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(14);
     if (!s) return;
-    if (hit(F_BUTTONS_DONE) == 1) {
+    if (hit(F_BUTTONS_DONE)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -244,22 +188,22 @@ void Level4A3::Z14_ORDER_CLICK(const MouseEvent& e) {
     if (button->currentFrame() == 1) {
         // The button goes down for a moment, with input off: one press at a time.
         button->gotoAndStop(2);
-        L.DisabledFunc();
+        lock();
         std::weak_ptr<pf::Clip> pressed = button;
         L.AFTER(PRESS_MS, [this, pressed] {
             if (ClipPtr b = pressed.lock()) b->gotoAndStop(1);
-            L.EnabledFunc();
+            unlock();
         });
         ++Z14_CLICK_COUNT;
         if (Z14_CLICK_COUNT <= presses && Z14_ORDER_ARR[static_cast<std::size_t>(Z14_CLICK_COUNT)] == button->num &&
-            hit(F_NOTE_SEEN) == 1)
+            hit(F_NOTE_SEEN))
             ++Z14_ORDER_COUNT;
     }
     if (Z14_ORDER_COUNT == presses && Z14_CLICK_COUNT == presses) {
         for (int i = 1; i <= 2; ++i) L.DISARM(s->child(numbered("c", i)), "Z14_ORDER_CLICK");
         setHit(F_BUTTONS_DONE);
         L.OBJECT_SPLICE_FUN(I_NOTE);
-        L.DisabledFunc();
+        lock();
         // Started after the press's own time-out of the same length, so it runs after it.
         playSolved(14);
     } else if (Z14_CLICK_COUNT >= presses) {
@@ -280,7 +224,7 @@ void Level4A3::Z_14_CLIP_SUB_FUN_4() { orderGives(14, I_BOX); }
 // (flag 11) it opens; with every cell down in any other order they all come up again.
 // Gives item 4.
 
-void Level4A3::Z_15_CLIP_FUN_1() { closedLook(15, hit(F_CELLS_DONE) == 1, I_BOOK); }
+void Level4A3::Z_15_CLIP_FUN_1() { closedLook(15, hit(F_CELLS_DONE), I_BOOK); }
 
 void Level4A3::Z_15_CLIP_FUN_2() {
     openScene(15, {&Level4A3::Z_15_CLIP_SUB_FUN_1, &Level4A3::Z_15_CLIP_SUB_FUN_2, &Level4A3::Z_15_CLIP_SUB_FUN_3,
@@ -288,28 +232,21 @@ void Level4A3::Z_15_CLIP_FUN_2() {
 }
 
 void Level4A3::Z_15_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(15);
-    if (!s) return;
-    if (hit(F_CELLS_DONE) == 1) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a1");
-    L.ARM(s->child("clickmc"), "Z_15_CLIP_CLICK", [this](const MouseEvent& e) { Z_15_CLIP_CLICK(e); });
+    waitForTap(15, "a1", F_CELLS_DONE, "a4", "Z_15_CLIP_CLICK", [this] { Z_15_CLIP_CLICK({}); });
 }
 
 void Level4A3::Z_15_CLIP_CLICK(const MouseEvent&) {
     ClipPtr s = scene(15);
     if (!s) return;
     L.DISARM(s->findChild("clickmc"), "Z_15_CLIP_CLICK");
-    setDown(s);
+    openCloseUp(s);
     s->gotoAndStop("a2");
 }
 
 void Level4A3::Z_15_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(15);
     if (!s) return;
-    if (hit(F_CELLS_DONE) == 1) {
+    if (hit(F_CELLS_DONE)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -335,13 +272,13 @@ void Level4A3::Z15_ORDER_CLICK(const MouseEvent& e) {
         cell->gotoAndStop(2);
         ++Z15_CLICK_COUNT;
         if (Z15_CLICK_COUNT <= cells && Z15_ORDER_ARR[static_cast<std::size_t>(Z15_CLICK_COUNT)] == cell->num &&
-            hit(F_CELLS_CLUE) == 1)
+            hit(F_CELLS_CLUE))
             ++Z15_ORDER_COUNT;
     }
     if (Z15_ORDER_COUNT == cells && Z15_CLICK_COUNT == cells) {
         for (int i = 1; i <= cells; ++i) L.DISARM(s->child(numbered("c", i)), "Z15_ORDER_CLICK");
         setHit(F_CELLS_DONE);
-        L.DisabledFunc();
+        lock();
         playSolved(15);
     } else if (Z15_CLICK_COUNT >= cells) {
         // Every cell down, but not in the right order: they all come up again.
@@ -403,11 +340,11 @@ void Level4A3::Z_18_CLIP_FUN_2() {
 void Level4A3::Z_18_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(18);
     if (!s) return;
-    s->gotoAndStop(hit(F_KEY_IN) == 1 ? "a3" : "a1");
+    s->gotoAndStop(hit(F_KEY_IN) ? "a3" : "a1");
 }
 
 void Level4A3::Z_18_CLIP_SUB_FUN_2() {
-    L.DisabledFunc();
+    lock();
     setHit(F_KEY_IN);
 }
 
@@ -416,9 +353,9 @@ void Level4A3::Z_18_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(18);
     if (!s) return;
     s->gotoAndStop("a3");
-    if (hit(F_ESCAPED) == 1) return;
+    if (hit(F_ESCAPED)) return;
     L.AFTER(GATE_CLOSE_MS, [this] {
-        L.EnabledFunc();
+        unlock();
         // Unless the zoom has been closed already.
         if (L.GME_TOPCOUNT == 18) L.DOWN_SET_FUN();
     });
@@ -429,20 +366,20 @@ void Level4A3::Z_18_CLIP_SUB_FUN_3() {
 void Level4A3::Z_18_CLIP_SUB2_FUN_1() {
     ClipPtr c = look(18);
     if (!c) return;
-    if (hit(F_ESCAPED) == 1) {
+    if (hit(F_ESCAPED)) {
         c->gotoAndStop("a4");
         return;
     }
     c->gotoAndStop("a1");
-    if (hit(F_KEY_IN) == 1) {
-        L.DisabledFunc();
+    if (hit(F_KEY_IN)) {
+        lock();
         c->gotoAndPlay("a2");
     }
 }
 
 // The gate swings open: no way back, the level is complete.
 void Level4A3::Z_18_CLIP_SUB2_FUN_2() {
-    L.DisabledFunc();
+    lock();
     if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
     setHit(F_ESCAPED);
     L.ROOT.LevelCompletbg = true;
@@ -462,7 +399,7 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
 // The gate found open when the room view is set up (a finished run resumed): the final page
 // at once, without the overlay.
 void Level4A3::Z_18_CLIP_SUB2_FUN_4() {
-    L.EnabledFunc();
+    unlock();
     if (ClipPtr c = look(18)) c->gotoAndStop("a4");
     L.REMOVE_LIST();
     L.GAME_LEVEL->gotoAndStop("FinalPage");
@@ -474,15 +411,15 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_4() {
 void Level4A3::Z_25_CLIP_FUN_1() {
     ClipPtr m = hotspot(25);
     if (!m) return;
-    m->gotoAndStop(hit(F_GEM_IN) == 1 ? "a4" : "a1");
+    m->gotoAndStop(hit(F_GEM_IN) ? "a4" : "a1");
 }
 
 void Level4A3::Z_25_CLIP_FUN_2() {
     setHit(F_GEM_IN);
-    L.DisabledFunc();
+    lock();
 }
 
-void Level4A3::Z_25_CLIP_FUN_3() { L.EnabledFunc(); }
+void Level4A3::Z_25_CLIP_FUN_3() { unlock(); }
 
 void Level4A3::Z_25_CLIP_FUN_4() {
     ClipPtr m = hotspot(25);
@@ -491,8 +428,8 @@ void Level4A3::Z_25_CLIP_FUN_4() {
     // the lock alone: the gate of zoom 18 may be swinging open under it at that moment.
     const bool animated = m->isPlaying();
     m->gotoAndStop("a4");
-    if (animated) L.EnabledFunc();
+    if (animated) unlock();
     L.COMPLETE_ARR[17] = 0;
     // The niche opens at once, without leaving the room view.
-    L.ZOOM_CALL_FUN(L.ROOM_CLIP(kRoom), 13, 18);
+    L.ZOOM_CALL_FUN(L.ROOM_CLIP(ROOM), 13, 18);
 }

@@ -21,14 +21,14 @@
 #include <initializer_list>
 
 #include "Clip.h"
+#include "Puzzles.h"
+#include "RoomKit.h"
 
 class Level4;
 
-class Level4A3 {
+class Level4A3 : public RoomScripts<Level4A3> {
 public:
-    explicit Level4A3(Level4& level) : L(level) {}
-    Level4A3(const Level4A3&) = delete;
-    Level4A3& operator=(const Level4A3&) = delete;
+    explicit Level4A3(Level4& level);
 
     Level4& L;
 
@@ -111,24 +111,11 @@ public:
     static constexpr double GATE_CLOSE_MS = 100;  // the gate's zoom closes itself
 
 private:
-    pf::ClipPtr bindHotspot(int n);    // L.Z_CLIP[n] = m<n> of Clip3 (null when Clip3 is gone)
-    pf::ClipPtr hotspot(int n) const;  // L.Z_CLIP[n]
-    pf::ClipPtr scene(int n) const;    // m<n>_1 of the hotspot, or null while it is closed
     pf::ClipPtr look(int n) const;     // m<n>_2 of the hotspot, or null while it is open
-    int hit(int flag) const;
-    void setHit(int flag);
-    bool taken(int item, int piece = 1) const;
 
-    // The shared shapes of the hotspots.
-    using Handler = void (Level4A3::*)();
-    void bindLabels(const pf::ClipPtr& clip, std::initializer_list<Handler> handlers);  // "a1", "a2", ...
-    void bindZoom(int n, Handler closed, Handler opened);
-    void openScene(int n, std::initializer_list<Handler> handlers);
     // The closed hotspot: stopped on "a1", its look on "a2" once used, where the picture of
     // what the zoom gives (obj<item>_<piece>) is hidden once it has been taken.
     void closedLook(int n, bool used, int item = 0, int piece = 1);
-    void setDown(const pf::ClipPtr& s);
-    void clearDown();
     void orderPlays(int n);   // "a3" of an order puzzle
     void orderGives(int n, int item);
     void playSolved(int n);   // the solved puzzle plays on from "a3" a moment later

@@ -16,7 +16,7 @@ RoomKit::RoomKit(LevelEngine& level, std::vector<ClipPtr>& hotspots, int room) :
 
 ClipPtr RoomKit::bindHotspotTo(int n, const std::vector<Handler>& labels) {
     ClipPtr r = room();
-    if (!r) throw pf::ClipError(E.GAME_LEVEL->path() + ": no child Clip" + std::to_string(room_) + " for the hotspot m" + std::to_string(n));
+    if (!r) return nullptr;  // the room view has been left meanwhile
     ClipPtr m = r->child(named("m", n));
     Z_.at(static_cast<std::size_t>(n)) = m;
     E.BIND_LABELS(m, labels);
@@ -125,24 +125,36 @@ void RoomKit::disarmTap(const ClipPtr& clip, const std::string& name, const std:
 
 // ============================================================================ the common states of a scene
 
-void RoomKit::waitForTap(int n, const std::string& at, int doneFlag, const std::string& doneLabel,
+void RoomKit::waitFor(const ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at) {
+    goTo(clip, hit(doneFlag) ? doneLabel : at);
+}
+
+void RoomKit::waitForTap(const ClipPtr& clip, const std::string& at, int doneFlag, const std::string& doneLabel,
                          const std::string& key, Handler onTap, const std::string& child) {
-    ClipPtr s = scene(n);
-    if (!s) return;
+    if (!clip) return;
     if (doneFlag && hit(doneFlag)) {
-        s->gotoAndStop(doneLabel);
+        clip->gotoAndStop(doneLabel);
         return;
     }
-    s->gotoAndStop(at);
-    armTap(s, child, key, std::move(onTap));
+    clip->gotoAndStop(at);
+    armTap(clip, child, key, std::move(onTap));
+}
+
+void RoomKit::waitForTap(int n, const std::string& at, int doneFlag, const std::string& doneLabel,
+                         const std::string& key, Handler onTap, const std::string& child) {
+    waitForTap(scene(n), at, doneFlag, doneLabel, key, std::move(onTap), child);
+}
+
+void RoomKit::tapPlays(const ClipPtr& clip, int flag, const std::string& key, const std::string& from,
+                       const std::string& child) {
+    if (!clip) return;
+    if (flag) setHit(flag);
+    disarmTap(clip, child, key);
+    clip->gotoAndPlay(from);
 }
 
 void RoomKit::tapPlays(int n, int flag, const std::string& key, const std::string& from, const std::string& child) {
-    ClipPtr s = scene(n);
-    if (!s) return;
-    if (flag) setHit(flag);
-    disarmTap(s, child, key);
-    s->gotoAndPlay(from);
+    tapPlays(scene(n), flag, key, from, child);
 }
 
 void RoomKit::tapOpensCloseUp(int n, const std::string& key, const std::string& to, const std::string& child) {
@@ -182,13 +194,14 @@ void RoomKit::closeUpSolved(int doneFlag) {
     closeCloseUp();
 }
 
-void RoomKit::rest(int n, const std::string& label, const std::vector<int>& items) {
+void RoomKit::rest(const ClipPtr& clip, const std::string& label, const std::vector<int>& items) {
     unlock();
-    ClipPtr s = scene(n);
-    if (!s) return;
-    s->gotoAndStop(label);
-    if (!items.empty()) E.SINGLE_OBJECT_PROC_FUN(s, items);
+    if (!clip) return;
+    clip->gotoAndStop(label);
+    if (!items.empty()) E.SINGLE_OBJECT_PROC_FUN(clip, items);
 }
+
+void RoomKit::rest(int n, const std::string& label, const std::vector<int>& items) { rest(scene(n), label, items); }
 
 // ============================================================================ zooms that close themselves
 

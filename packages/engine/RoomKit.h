@@ -21,9 +21,11 @@
 //     its handler at once; "a1" bound last finds every later label with its handler, so a
 //     handler that goes straight on to a later state runs that state's handler too.
 //     A null handler in the list leaves its label unbound.
-//  3. Binding a hotspot on a frame whose room view lacks Clip<room> throws pf::ClipError
-//     naming the stage clip; everything else is null-safe: a move, a look or an offer on a
-//     hotspot not yet bound or a scene not shown does nothing.
+//  3. Binding a hotspot while the stage no longer shows Clip<room> (a handler has left the
+//     room view meanwhile, e.g. for the final page) binds nothing and returns null; a
+//     Clip<room> without m<n> throws pf::ClipError naming the clip. Everything else is
+//     null-safe: a move, a look or an offer on a hotspot not yet bound or a scene not shown
+//     does nothing.
 //  4. hit/setHit/taken check their index: a flag or an item the level's tables lack throws
 //     std::out_of_range.
 //  5. An inner close-up (a scene's own close-up, closed by Down back to the scene) is opened
@@ -50,7 +52,7 @@ public:
     RoomKit& operator=(const RoomKit&) = delete;
 
     // ------------------------------------------------------------------ binding (rules 1-3)
-    // m<n> of Clip<room>: kept in Z_CLIP[n], its labels bound. Returns m<n>.
+    // m<n> of Clip<room>: kept in Z_CLIP[n], its labels bound. Returns m<n> (null: rule 3).
     pf::ClipPtr bindHotspotTo(int n, const std::vector<Handler>& labels);
     // The hotspot m<n> goes to "a2" (its zoom is open) and its scene m<n>_1 is bound. Returns
     // the scene, null when m<n> is not bound.
@@ -95,6 +97,14 @@ public:
     void disarmTap(const pf::ClipPtr& clip, const std::string& name, const std::string& key);
 
     // ------------------------------------------------------------------ the common states of a scene
+    // Each takes the scene m<n>_1 of zoom n, or any clip of the same kind (a window entry in_<k>).
+    // A clip waiting for an item: stopped at `at`, or at doneLabel once doneFlag is set.
+    void waitFor(const pf::ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at = "a1");
+    void waitForTap(const pf::ClipPtr& clip, const std::string& at, int doneFlag, const std::string& doneLabel,
+                    const std::string& key, Handler onTap, const std::string& child = "clickmc");
+    void tapPlays(const pf::ClipPtr& clip, int flag, const std::string& key, const std::string& from = "a2",
+                  const std::string& child = "clickmc");
+    void rest(const pf::ClipPtr& clip, const std::string& label, const std::vector<int>& items = {});
     // The scene m<n>_1 stops at `at` and waits for one tap on its `child`; once doneFlag is
     // set it goes on to doneLabel instead (doneFlag 0: never).
     void waitForTap(int n, const std::string& at, int doneFlag, const std::string& doneLabel, const std::string& key,

@@ -77,10 +77,14 @@ TEST(RoomKit, LabelsAreBoundLastToFirstSoAHandlerThatGoesOnFindsItsSuccessor) {
     EXPECT_EQ(log, "12") << "the earlier a2 handler is still the one bound";
 }
 
-TEST(RoomKit, AHotspotOfARoomViewNotShownIsAClearErrorAndEverythingElseIsNullSafe) {
+TEST(RoomKit, ARoomViewLeftMeanwhileBindsNothingAMissingHotspotIsAClearError) {
     Room r;
     RoomKit otherRoom(r.h.level(), r.zclips, 2);  // Clip2 is not on the frame of room view a1
-    EXPECT_THROW(otherRoom.bindHotspotTo(4, {}), pf::ClipError);
+    bool ran = false;
+    EXPECT_EQ(otherRoom.bindHotspotTo(4, {[&] { ran = true; }}), nullptr);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(r.zclips[4], nullptr);
+    EXPECT_THROW(r.kit->bindHotspotTo(7, {}), pf::ClipError) << "Clip1 holds no m7";
     // nothing bound yet: looks, offers and moves do nothing
     EXPECT_EQ(r.kit->scene(3), nullptr);
     EXPECT_NO_THROW(r.kit->closedLook(3, 1));

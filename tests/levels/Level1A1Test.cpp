@@ -176,7 +176,7 @@ TEST_F(Room1, ButtonsOpenOnlyInTheOrderOneTwoThree) {
         for (int i = 1; i <= 3; ++i) EXPECT_EQ(box->child("c" + std::to_string(i))->currentFrame(), 1);
         EXPECT_EQ(flag(2), 0);
         EXPECT_EQ(box->currentLabel(), "a3");
-        EXPECT_EQ(L().a1.Z1_CLICK_COUNT, 0) << "a wrong attempt starts over";
+        EXPECT_EQ(L().a1.Z1_COUNT.clicks, 0) << "a wrong attempt starts over";
     }
     press(1);
     press(2);
