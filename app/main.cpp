@@ -139,6 +139,7 @@ int runScript(const Options& o) {
         driver.setStage(session->stage);
         return "";
     };
+    pf::Screenshots shots;  // one off-screen renderer for every picture of the run
     // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it);
     // then nothing may be written outside that folder.
     driver.screenshot = [&](const std::string& file) -> std::string {
@@ -150,7 +151,7 @@ int runScript(const Options& o) {
                 return "screenshot \"" + file + "\": with ESCAPE_OUTPUT_DIR set, give a path inside it";
             p = std::filesystem::path(out) / p;
         }
-        return pf::writeScreenshot(session->stage, p.string());
+        return shots.write(session->stage, p.string());
     };
     int code = driver.runFile(o.script, std::cout, std::cerr);
     session.reset();

@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Art.h"
 #include "FileStore.h"
@@ -57,6 +60,76 @@ void BM_DrawFullScreen500Clips(benchmark::State& state) {
     state.counters["clips"] = static_cast<double>(stage.displayList().size());
 }
 BENCHMARK(BM_DrawFullScreen500Clips)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+template <typename F>
+double msPerCall(int n, F&& fn) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / n;
+}
+
+// A frame where only two numbers changed (a score and a countdown), drawn again where they
+// changed, beside its floor: the same frame drawn whole (ratio: again / whole).
+void BM_RedrawTwoNumbers500Clips(benchmark::State& state) {
+    pf::Stage stage(pf::loadArtFromStrings({{"scene.json", sceneOf500()}}));
+    auto root = stage.createRoot();
+    pf::ClipPtr score = root->child("c9"), time = root->child("c19");
+    const int w = static_cast<int>(state.range(0)), h = w * 9 / 16;
+    Offscreen out(w, h);
+    pf::Renderer renderer(out.renderer);
+    renderer.draw(stage, w, h);
+    int n = 0;
+    long long iterations = 0;
+    auto t0 = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        ++n;
+        score->setText(std::to_string(7 * n));
+        time->setText(std::to_string(480 - n % 480));
+        renderer.drawChanged(stage, w, h);
+        SDL_RenderFlush(out.renderer);
+        ++iterations;
+    }
+    const double againMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
+                           static_cast<double>(std::max(1LL, iterations));
+    const double wholeMs = msPerCall(20, [&] {
+        renderer.draw(stage, w, h);
+        SDL_RenderFlush(out.renderer);
+    });
+    state.counters["floor_ms"] = wholeMs;
+    state.counters["ratio"] = againMs / wholeMs;
+}
+BENCHMARK(BM_RedrawTwoNumbers500Clips)->Arg(1280)->Arg(1920)->Unit(benchmark::kMillisecond);
+
+// Frames that each show one new text, well past the text cache's size: the slowest frames
+// beside their floor, the median frame (ratio: slowest / median).
+void BM_TextCacheFrames(benchmark::State& state) {
+    pf::Stage stage(pf::loadArtFromStrings({{"scene.json", sceneOf500()}}));
+    auto root = stage.createRoot();
+    pf::ClipPtr field = root->child("c9");
+    Offscreen out(800, 600);
+    pf::Renderer renderer(out.renderer);
+    renderer.draw(stage, 800, 600);
+    int n = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const int frames = static_cast<int>(pf::Renderer::kTextCacheLimit) * 3;
+        ms.clear();
+        for (int i = 0; i < frames; ++i) {
+            field->setText(std::to_string(++n));
+            ms.push_back(msPerCall(1, [&] {
+                renderer.draw(stage, 800, 600);
+                SDL_RenderFlush(out.renderer);
+            }));
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2], worst = sorted[sorted.size() * 999 / 1000];
+    state.counters["floor_ms"] = median;
+    state.counters["worst_ms"] = worst;  // the 99.9th percentile: one slow wake of the machine is not the cache
+    state.counters["ratio"] = worst / median;
+}
+BENCHMARK(BM_TextCacheFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // One level save: the 14 keys of a level's progress, written, synced and renamed.
 void BM_StoreFlush(benchmark::State& state) {

@@ -12,8 +12,8 @@ namespace pf {
 
 namespace {
 
-constexpr std::size_t kTextCacheLimit = 512;
 constexpr int kMaxFontPx = 400;
+constexpr std::size_t kMostRects = 16;  // rectangles drawn again one by one
 constexpr double kGutter = 2;  // a text field's inner margin, in its own units
 const Color kGlow{255, 214, 40, 255};
 
@@ -72,7 +72,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string fontPath)
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& c : lru_) SDL_DestroyTexture(c.t.texture);
     for (auto& [px, f] : fonts_)
         if (f) TTF_CloseFont(f);
     if (ttf_) TTF_Quit();
@@ -80,18 +80,166 @@ Renderer::~Renderer() {
 
 // ------------------------------------------------------------------ the frame
 
-void Renderer::draw(const Stage& stage, int outW, int outH, const AdScreen* ads) {
-    SDL_RenderSetClipRect(r_, nullptr);
+bool Renderer::Step::operator==(const Step& o) const {
+    auto same = [](const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; };
+    return kind == o.kind && clipped == o.clipped && same(dst, o.dst) &&
+           (!clipped || SDL_RectEquals(&clip, &o.clip)) && color == o.color && textId == o.textId;
+}
+
+void Renderer::build(const Stage& stage, int outW, int outH) {
+    steps_.clear();
     clips_.clear();
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
-    SDL_RenderClear(r_);
     if (outW <= 0 || outH <= 0 || stage.width() <= 0 || stage.height() <= 0) return;
     stage_ = Xform{0, 0, outW / stage.width(), outH / stage.height()};
     if (auto root = stage.root()) drawClip(*root, stage_);
-    if (ads) drawAds(*ads, stage);
-    SDL_RenderSetClipRect(r_, nullptr);
     clips_.clear();
+}
+
+SDL_Rect Renderer::reach(const Step& s) {
+    // Whole pixels around the step, one more on each side for rounding.
+    const int x0 = static_cast<int>(std::floor(s.dst.x)) - 1, y0 = static_cast<int>(std::floor(s.dst.y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(s.dst.x + s.dst.w)) + 1, y1 = static_cast<int>(std::ceil(s.dst.y + s.dst.h)) + 1;
+    SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+    if (s.clipped) {
+        SDL_Rect cut{};
+        if (!SDL_IntersectRect(&r, &s.clip, &cut)) return SDL_Rect{0, 0, 0, 0};
+        r = cut;
+    }
+    return r;
+}
+
+void Renderer::play(const std::vector<Step>& steps, const SDL_Rect& area) {
+    SDL_Rect current = area;
+    SDL_RenderSetClipRect(r_, &current);
+    for (const Step& s : steps) {
+        SDL_Rect clip = area;
+        if (s.clipped && !SDL_IntersectRect(&area, &s.clip, &clip)) continue;
+        const SDL_Rect r = reach(s);
+        if (!SDL_HasIntersection(&r, &clip)) continue;
+        if (!SDL_RectEquals(&clip, &current)) {
+            current = clip;
+            SDL_RenderSetClipRect(r_, &current);
+        }
+        switch (s.kind) {
+        case Step::Fill:
+            // Opaque fills need no blending (much faster in the software renderer).
+            SDL_SetRenderDrawBlendMode(r_, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, s.color.a);
+            SDL_RenderFillRectF(r_, &s.dst);
+            break;
+        case Step::Copy: SDL_RenderCopyF(r_, s.texture, nullptr, &s.dst); break;
+        case Step::Ring: {
+            const SDL_Rect ring{static_cast<int>(s.dst.x), static_cast<int>(s.dst.y), static_cast<int>(s.dst.w),
+                                static_cast<int>(s.dst.h)};
+            SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, s.color.r, s.color.g, s.color.b, s.color.a);
+            SDL_RenderDrawRect(r_, &ring);
+            break;
+        }
+        }
+    }
+    SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::draw(const Stage& stage, int outW, int outH, const AdScreen* ads) {
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+    SDL_RenderClear(r_);
+    build(stage, outW, outH);
+    const SDL_Rect whole{0, 0, std::max(0, outW), std::max(0, outH)};
+    play(steps_, whole);
+    drawn_.swap(steps_);
+    drawnW_ = outW;
+    drawnH_ = outH;
+    if (ads) drawAds(*ads, stage, outW, outH);
+}
+
+Renderer::Redrawn Renderer::drawChanged(const Stage& stage, int outW, int outH) {
+    Redrawn out;
+    if (outW != drawnW_ || outH != drawnH_) {
+        draw(stage, outW, outH);
+        out.whole = true;
+        out.rects = 1;
+        out.pixels = static_cast<long long>(outW) * outH;
+        return out;
+    }
+    build(stage, outW, outH);
+    // Where the two lists differ: step by step when they are as long, else all between
+    // their common beginning and their common end.
+    damage_.clear();
+    auto add = [&](const Step& s) {
+        SDL_Rect r = reach(s);
+        if (r.w <= 0 || r.h <= 0) return;
+        // Merge with every rectangle it touches, so the list stays short.
+        for (std::size_t i = 0; i < damage_.size();) {
+            if (SDL_HasIntersection(&r, &damage_[i])) {
+                SDL_UnionRect(&r, &damage_[i], &r);
+                damage_.erase(damage_.begin() + static_cast<long>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        damage_.push_back(r);
+        if (damage_.size() > kMostRects) {  // changes all over: one rectangle around them
+            for (const auto& d : damage_) SDL_UnionRect(&r, &d, &r);
+            damage_.assign(1, r);
+        }
+    };
+    const std::size_t n = drawn_.size(), m = steps_.size();
+    if (n == m) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (!(drawn_[i] == steps_[i])) {
+                add(drawn_[i]);
+                add(steps_[i]);
+            }
+    } else {
+        std::size_t head = 0;
+        while (head < n && head < m && drawn_[head] == steps_[head]) ++head;
+        std::size_t tail = 0;
+        while (tail < n - head && tail < m - head && drawn_[n - 1 - tail] == steps_[m - 1 - tail]) ++tail;
+        for (std::size_t i = head; i < n - tail; ++i) add(drawn_[i]);
+        for (std::size_t i = head; i < m - tail; ++i) add(steps_[i]);
+    }
+    const SDL_Rect whole{0, 0, outW, outH};
+    long long pixels = 0;
+    for (auto& r : damage_) {
+        SDL_Rect cut{};
+        if (!SDL_IntersectRect(&r, &whole, &cut)) cut = SDL_Rect{0, 0, 0, 0};
+        r = cut;
+        pixels += static_cast<long long>(r.w) * r.h;
+    }
+    if (static_cast<double>(pixels) > kFullShare * outW * outH) {
+        draw(stage, outW, outH);
+        out.whole = true;
+        out.rects = 1;
+        out.pixels = static_cast<long long>(outW) * outH;
+        return out;
+    }
+    for (const auto& r : damage_) {
+        if (r.w <= 0 || r.h <= 0) continue;
+        SDL_RenderSetClipRect(r_, &r);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
+        SDL_RenderFillRect(r_, &r);
+        play(steps_, r);
+        ++out.rects;
+    }
+    out.pixels = pixels;
+    drawn_.swap(steps_);
+    return out;
+}
+
+void Renderer::drawAds(const AdScreen& ads, const Stage& stage, int outW, int outH) {
+    if (outW <= 0 || outH <= 0 || stage.width() <= 0 || stage.height() <= 0) return;
+    // Steps of their own, played at once: the stage's list stays as drawn.
+    std::vector<Step> kept;
+    kept.swap(steps_);
+    stage_ = Xform{0, 0, outW / stage.width(), outH / stage.height()};
+    adSteps(ads, stage);
+    play(steps_, SDL_Rect{0, 0, outW, outH});
+    steps_.swap(kept);
 }
 
 void Renderer::drawClip(const Clip& c, const Xform& p) {
@@ -139,15 +287,26 @@ void Renderer::drawGlow(const Rect& b) {
     SDL_FRect box = toOut(b, stage_.ox, stage_.oy, stage_.sx, stage_.sy);
     SDL_Rect px = toPixels(box);
     const Uint8 alphas[] = {255, 200, 130, 60};
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     for (int i = 0; i < 4; ++i) {
-        SDL_Rect ring{px.x - 1 - i, px.y - 1 - i, px.w + 2 + 2 * i, px.h + 2 + 2 * i};
-        SDL_SetRenderDrawColor(r_, kGlow.r, kGlow.g, kGlow.b, alphas[i]);
-        SDL_RenderDrawRect(r_, &ring);
+        Step s = step(Step::Ring);
+        s.dst = SDL_FRect{static_cast<float>(px.x - 1 - i), static_cast<float>(px.y - 1 - i),
+                          static_cast<float>(px.w + 2 + 2 * i), static_cast<float>(px.h + 2 + 2 * i)};
+        s.color = Color{kGlow.r, kGlow.g, kGlow.b, alphas[i]};
+        steps_.push_back(s);
     }
 }
 
-void Renderer::drawAds(const AdScreen& ads, const Stage& stage) {
+Renderer::Step Renderer::step(Step::Kind kind) const {
+    Step s;
+    s.kind = kind;
+    if (!clips_.empty()) {
+        s.clipped = true;
+        s.clip = clips_.back();
+    }
+    return s;
+}
+
+void Renderer::adSteps(const AdScreen& ads, const Stage& stage) {
     const Rect whole{0, 0, stage.width(), stage.height()};
     if (ads.banner) {
         fill(*ads.banner, stage_, Color{48, 48, 56, 255});
@@ -169,11 +328,10 @@ void Renderer::drawAds(const AdScreen& ads, const Stage& stage) {
 
 void Renderer::fill(const Rect& local, const Xform& t, Color c) {
     if (c.a == 0 || local.empty()) return;
-    SDL_FRect f = toOut(local, t.ox, t.oy, t.sx, t.sy);
-    // Opaque fills need no blending (much faster in the software renderer).
-    SDL_SetRenderDrawBlendMode(r_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(r_, &f);
+    Step s = step(Step::Fill);
+    s.dst = toOut(local, t.ox, t.oy, t.sx, t.sy);
+    s.color = c;
+    steps_.push_back(s);
 }
 
 void Renderer::outline(const Rect& r, double lw, const Xform& t, Color c) {
@@ -202,19 +360,30 @@ TTF_Font* Renderer::font(int px) {
     return f;
 }
 
-const Renderer::Text* Renderer::rendered(const std::string& s, int px, Color c, Align align) {
-    std::string key = s;
-    key += '\x1f';
-    key += std::to_string(px) + ':' + std::to_string(c.r) + ',' + std::to_string(c.g) + ',' + std::to_string(c.b) +
-           ',' + std::to_string(c.a) + ':' + std::to_string(static_cast<int>(align));
-    auto it = texts_.find(key);
-    if (it != texts_.end()) return it->second.texture ? &it->second : nullptr;
+std::size_t Renderer::TextKeyHash::operator()(const TextKey& k) const noexcept {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    const std::size_t rest = static_cast<std::size_t>(k.px) << 40 ^ static_cast<std::size_t>(k.color.r) << 32 ^
+                             static_cast<std::size_t>(k.color.g) << 24 ^ static_cast<std::size_t>(k.color.b) << 16 ^
+                             static_cast<std::size_t>(k.color.a) << 8 ^ static_cast<std::size_t>(k.align);
+    return h ^ (rest + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+}
 
-    if (texts_.size() >= kTextCacheLimit) {
-        for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
-        texts_.clear();
+const Renderer::Text* Renderer::rendered(const std::string& s, int px, Color c, Align align) {
+    auto it = texts_.find(TextKey{s, px, c, align});
+    if (it != texts_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);  // now the most recently used
+        const Text& t = it->second->t;
+        return t.texture ? &t : nullptr;
     }
+    if (lru_.size() >= kTextCacheLimit) {
+        Cached& old = lru_.back();
+        texts_.erase(old.key);
+        SDL_DestroyTexture(old.t.texture);
+        lru_.pop_back();
+    }
+    ++rendered_;
     Text out;
+    out.id = nextTextId_++;
     if (TTF_Font* f = font(px)) {
         SDL_Color col{c.r, c.g, c.b, c.a};
         SDL_Surface* surf = nullptr;
@@ -233,9 +402,11 @@ const Renderer::Text* Renderer::rendered(const std::string& s, int px, Color c, 
             SDL_FreeSurface(surf);
         }
     }
-    auto& slot = texts_[key];
-    slot = out;
-    return slot.texture ? &slot : nullptr;
+    lru_.push_front(Cached{s, {}, out});
+    Cached& slot = lru_.front();
+    slot.key = TextKey{slot.text, px, c, align};
+    texts_.emplace(slot.key, lru_.begin());
+    return slot.t.texture ? &slot.t : nullptr;
 }
 
 void Renderer::text(const std::string& s, double size, Color c, Align align, bool middle, const Rect& box,
@@ -253,8 +424,11 @@ void Renderer::text(const std::string& s, double size, Color c, Align align, boo
     if (align == Align::Center) x = b.x + (b.w - w) / 2;
     else if (align == Align::Right) x = b.x + b.w - w;
     const double y = middle ? b.y + (b.h - h) / 2 : b.y;
-    SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(r_, txt->texture, nullptr, &dst);
+    Step st = step(Step::Copy);
+    st.dst = SDL_FRect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    st.texture = txt->texture;
+    st.textId = txt->id;
+    steps_.push_back(st);
 }
 
 bool Renderer::pushClip(const SDL_Rect& r) {
@@ -265,19 +439,46 @@ bool Renderer::pushClip(const SDL_Rect& r) {
         next = cut;
     }
     clips_.push_back(next);
-    if (next.w <= 0 || next.h <= 0) return false;
-    SDL_RenderSetClipRect(r_, &next);
-    return true;
+    return next.w > 0 && next.h > 0;
 }
 
-void Renderer::popClip() {
-    clips_.pop_back();
-    // Find the innermost clip that still holds something; an empty one draws nothing anyway.
-    if (clips_.empty()) SDL_RenderSetClipRect(r_, nullptr);
-    else if (clips_.back().w > 0 && clips_.back().h > 0) SDL_RenderSetClipRect(r_, &clips_.back());
-}
+void Renderer::popClip() { clips_.pop_back(); }
 
 // ------------------------------------------------------------------ screenshots
+
+Screenshots::~Screenshots() { release(); }
+
+void Screenshots::release() {
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (surface_) SDL_FreeSurface(surface_);
+    sdl_ = nullptr;
+    surface_ = nullptr;
+    w_ = h_ = 0;
+}
+
+std::string Screenshots::write(const Stage& stage, const std::string& pngPath) {
+    const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));
+    if (w <= 0 || h <= 0) return "the stage has no size";
+    if (w != w_ || h != h_) {
+        release();
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface_) return std::string("cannot make a picture: ") + SDL_GetError();
+        sdl_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!sdl_) {
+            std::string err = std::string("cannot draw off screen: ") + SDL_GetError();
+            release();
+            return err;
+        }
+        renderer_ = std::make_unique<Renderer>(sdl_, fontPath_);
+        w_ = w;
+        h_ = h;
+    }
+    renderer_->draw(stage, w, h);
+    SDL_RenderFlush(sdl_);
+    if (IMG_SavePNG(surface_, pngPath.c_str()) != 0) return "cannot write " + pngPath + ": " + IMG_GetError();
+    return "";
+}
 
 std::string writeScreenshot(const Stage& stage, const std::string& pngPath, const std::string& fontPath) {
     const int w = static_cast<int>(std::lround(stage.width())), h = static_cast<int>(std::lround(stage.height()));

@@ -37,6 +37,7 @@ public:
     Loop(Stage& stage, DesktopServices& desk, const WindowOptions& o, SDL_Window* win, SDL_Renderer* ren)
         : stage_(stage), desk_(desk), opts_(o), win_(win), ren_(ren), renderer_(ren, o.fontPath) {}
     ~Loop() {
+        if (target_) SDL_DestroyTexture(target_);
         if (hand_) SDL_FreeCursor(hand_);
         if (arrow_) SDL_FreeCursor(arrow_);
     }
@@ -106,11 +107,44 @@ private:
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(ren_, &w, &h);
-        renderer_.draw(stage_, w, h, &ads_);
+        // The stage is drawn onto a kept picture, again only where it changed, and that
+        // picture is shown with the ads over it.
+        bool whole = redraw_;
+        if (keepTarget(w, h, whole)) {
+            SDL_SetRenderTarget(ren_, target_);
+            if (whole) renderer_.draw(stage_, w, h);
+            else renderer_.drawChanged(stage_, w, h);
+            SDL_SetRenderTarget(ren_, nullptr);
+            SDL_RenderSetClipRect(ren_, nullptr);
+            SDL_RenderCopy(ren_, target_, nullptr, nullptr);
+            renderer_.drawAds(ads_, stage_, w, h);
+        } else {
+            renderer_.draw(stage_, w, h, &ads_);
+        }
         SDL_RenderPresent(ren_);
         stage_.dirty = false;
         redraw_ = false;
         if (opts_.framed) opts_.framed();
+    }
+
+    // The kept picture of the stage, made again at a new size (then drawn whole); false
+    // where the renderer cannot draw into a texture.
+    bool keepTarget(int w, int h, bool& whole) {
+        if (noTargets_) return false;
+        if (target_ && w == targetW_ && h == targetH_) return true;
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = SDL_RenderTargetSupported(ren_)
+                      ? SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                      : nullptr;
+        if (!target_) {
+            noTargets_ = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+        targetW_ = w;
+        targetH_ = h;
+        whole = true;
+        return true;
     }
 
     // The hand over a clip that a tap would reach in button mode, the arrow elsewhere.
@@ -212,6 +246,7 @@ private:
             default: break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;  // the kept picture is lost
         case SDL_KEYDOWN: {
             if (ev.key.repeat) break;  // a held key is one press
             KeyEvent k{keyForScancode(ev.key.keysym.scancode), false};
@@ -270,6 +305,9 @@ private:
     bool handShown_ = false;
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
+    SDL_Texture* target_ = nullptr;  // the stage as last drawn
+    int targetW_ = 0, targetH_ = 0;
+    bool noTargets_ = false;
 };
 
 }  // namespace

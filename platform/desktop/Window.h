@@ -17,7 +17,8 @@
 //    stageActivated (a phone's background and foreground events likewise).
 //  - The close button emits deactivated (so the game saves), then ends the loop;
 //    AppService::close() ends it after the handler that called it.
-//  - The stage is drawn only when it changed; between frames the loop sleeps until the next
+//  - The stage is drawn only when it changed, onto a kept picture and there only where it
+//    changed (Renderer::drawChanged; whole after a resize or an expose); between frames the loop sleeps until the next
 //    frame tick (only while something animates, see Stage::animating), timer or event, at
 //    most a second, and it moves the stage on by the real time that passed (a gap longer
 //    than the sleep asked for by more than maxStepMs counts as that much).

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Fakes.h"
 #include "Helpers.h"
@@ -170,4 +173,91 @@ TEST(Renderer, AScreenshotThatCannotBeWrittenSaysWhere) {
     Scene scene;
     const std::string err = writeScreenshot(scene.stage, "/nonexistent-folder/x.png");
     EXPECT_NE(err.find("/nonexistent-folder/x.png"), std::string::npos) << err;
+}
+
+// A frame drawn again only where it changed, onto the picture of the frame before, is the
+// frame drawn whole: after each change of a sequence, pixel for pixel (text edges within
+// the screenshot's tolerance), and small changes redraw a small part.
+TEST(Renderer, AFrameDrawnAgainWhereItChangedIsTheWholeFrame) {
+    Scene scene;
+    ClipPtr root = scene.root, panel = root->child("panel"), item = root->child("strip")->child("item");
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> kept(
+        SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(kept.get());
+    ASSERT_NE(sdl, nullptr) << SDL_GetError();
+    {
+        Renderer renderer(sdl);
+        renderer.draw(scene.stage, 200, 150);
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+            bool small;  // redrawn in part
+        };
+        const std::vector<Case> cases = {
+            {"a new text", [&] { root->child("count")->setText("7"); }, true},
+            {"a longer text", [&] { root->child("count")->setText("123456"); }, true},
+            {"moved", [&] { panel->x += 7; }, true},
+            {"hidden", [&] { root->child("blend")->visible = false; }, true},
+            {"shown", [&] { root->child("hidden")->visible = true; }, true},
+            {"a glow off and another on", [&] { root->child("glowing")->setGlow(false), panel->setGlow(true); }, true},
+            {"slid inside its mask", [&] { item->x -= 30; }, true},
+            {"scaled", [&] { root->child("scaled")->scaleY = 1.5; }, true},
+            {"raised over the others", [&] { root->raiseToTop(*panel); }, true},
+            {"moved over another", [&] { panel->x = 110, panel->y = 85; }, true},
+            {"the background moved", [&] { root->x = 3; }, false},
+        };
+        for (const auto& c : cases) {
+            c.change();
+            const Renderer::Redrawn r = renderer.drawChanged(scene.stage, 200, 150);
+            SDL_RenderFlush(sdl);
+            Picture part(SDL_DuplicateSurface(kept.get()));
+            Picture whole = drawAt(scene.stage, 200, 150);
+            int differing = 0;
+            for (int y = 0; y < 150; ++y)
+                for (int x = 0; x < 200; ++x) differing += near(part.at(x, y), whole.at(x, y), 40) ? 0 : 1;
+            EXPECT_LE(differing, 40) << c.what;
+            EXPECT_EQ(r.whole, !c.small) << c.what << ": " << r.pixels << " pixels in " << r.rects << " rectangles";
+        }
+        EXPECT_EQ(renderer.drawChanged(scene.stage, 200, 150).rects, 0) << "nothing changed";
+    }
+    SDL_DestroyRenderer(sdl);
+}
+
+// Once the text cache is full, the least recently used text makes room, one at a time:
+// the texts that every frame draws are never rendered again.
+TEST(Renderer, AFullTextCacheDropsOnlyTheLeastRecentlyUsedText) {
+    Scene scene;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> out(
+        SDL_CreateRGBSurfaceWithFormat(0, 200, 150, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(out.get());
+    {
+        Renderer renderer(sdl);
+        if (!renderer.hasFont()) GTEST_SKIP() << "no font";
+        renderer.draw(scene.stage, 200, 150);
+        const std::size_t first = renderer.textsRendered();
+        const int frames = static_cast<int>(Renderer::kTextCacheLimit) + 200;
+        for (int i = 0; i < frames; ++i) {
+            scene.root->child("count")->setText(std::to_string(1000 + i));
+            renderer.draw(scene.stage, 200, 150);
+        }
+        EXPECT_EQ(renderer.textsRendered(), first + static_cast<std::size_t>(frames)) << "only each new count";
+        EXPECT_EQ(renderer.cachedTexts(), Renderer::kTextCacheLimit);
+    }
+    SDL_DestroyRenderer(sdl);
+}
+
+// Screenshots keep one off-screen renderer: a second picture renders no text again.
+TEST(Renderer, ScreenshotsReuseOneRendererAndItsTexts) {
+    Scene scene;
+    desktest::TempDir dir;
+    Screenshots shots;
+    ASSERT_EQ(shots.write(scene.stage, (dir.path / "a.png").string()), "");
+    const Renderer* first = shots.renderer();
+    ASSERT_NE(first, nullptr);
+    const std::size_t texts = first->textsRendered();
+    ASSERT_EQ(shots.write(scene.stage, (dir.path / "b.png").string()), "");
+    EXPECT_EQ(shots.renderer(), first);
+    EXPECT_EQ(shots.renderer()->textsRendered(), texts);
+    EXPECT_EQ(desktest::readFile(dir.path / "a.png"), desktest::readFile(dir.path / "b.png"));
+    EXPECT_NE(shots.write(scene.stage, "/nonexistent-folder/x.png").find("/nonexistent-folder/x.png"), std::string::npos);
 }
