@@ -1,4 +1,4 @@
-// packages/Level1A1.h
+// packages/level1/Level1A1.h
 #pragma once
 // Level 1, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m10.
 //

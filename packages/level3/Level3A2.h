@@ -1,4 +1,4 @@
-// packages/Level3A2.h
+// packages/level3/Level3A2.h
 #pragma once
 // Level 3, room view a2 (Clip2): the close-ups behind the hotspots m7 .. m12.
 //

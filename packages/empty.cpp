@@ -1,1 +1,0 @@
-// Keeps every library of the game buildable while it has no other source.
