@@ -106,13 +106,15 @@ void BM_TextCacheFrames(benchmark::State& state) {
     pf::Stage stage(pf::loadArtFromStrings({{"scene.json", sceneOf500()}}));
     auto root = stage.createRoot();
     pf::ClipPtr field = root->child("c9");
+    // Every field its own text, as the texts of a room differ.
+    for (int i = 9; i < 500; i += 10) root->child("c" + std::to_string(i))->setText("f" + std::to_string(i));
     Offscreen out(800, 600);
     pf::Renderer renderer(out.renderer);
     renderer.draw(stage, 800, 600);
     int n = 0;
     std::vector<double> ms;
     for (auto _ : state) {
-        const int frames = static_cast<int>(pf::Renderer::kTextCacheLimit) * 3;
+        const int frames = static_cast<int>(pf::Renderer::kTextCacheLimit) * 2;
         ms.clear();
         for (int i = 0; i < frames; ++i) {
             field->setText(std::to_string(++n));
