@@ -153,12 +153,7 @@ void Level2A4::Z_27_CLIP_FUN_4() {
     L.ROOT.LevelCompletbg = true;
     setHit(F_LEVEL_DONE);
     hotspot(27)->gotoAndStop("a4");
-    ClipPtr overlay = L.ROOT.GAME_MC ? L.ROOT.GAME_MC->findChild("nMc") : nullptr;
-    if (overlay) {
-        overlay->visible = true;
-        overlay->gotoAndStop("a2");  // the root's handler there gets the overlay's animation ready
-    }
-    if (L.ROOT.ADS_SUBCLIP) L.ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+    L.END_OVERLAY_FUN();
 }
 
 // The door found open when the room view is set up (a finished run resumed): the final page

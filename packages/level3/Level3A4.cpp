@@ -257,12 +257,7 @@ void Level3A4::Z_28_CLIP_FUN_2() {
 // Out: the root's end-of-level overlay takes over and ends the run on the final page.
 void Level3A4::Z_28_CLIP_FUN_3() {
     goTo(hotspot(28), "a3");
-    ClipPtr overlay = L.ROOT.GAME_MC ? L.ROOT.GAME_MC->findChild("nMc") : nullptr;
-    if (overlay) {
-        overlay->visible = true;
-        overlay->gotoAndStop("a2");  // the root's handler there gets the overlay's animation ready
-    }
-    if (L.ROOT.ADS_SUBCLIP) L.ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+    L.END_OVERLAY_FUN();
 }
 
 void Level3A4::Z_28_CLIP_FUN_4() {

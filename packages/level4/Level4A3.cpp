@@ -388,12 +388,7 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_2() {
 // Wide open: the root's end-of-level overlay takes over and ends with the final page.
 void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
     if (ClipPtr c = look(18)) c->gotoAndStop("a3");
-    ClipPtr overlay = L.ROOT.GAME_MC ? L.ROOT.GAME_MC->findChild("nMc") : nullptr;
-    if (overlay) {
-        overlay->visible = true;
-        overlay->gotoAndStop("a2");  // the root's handler there gets the overlay's animation ready
-    }
-    if (L.ROOT.ADS_SUBCLIP) L.ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+    L.END_OVERLAY_FUN();
 }
 
 // The gate found open when the room view is set up (a finished run resumed): the final page

@@ -158,8 +158,5 @@ void TestLevel::ROOM_EXTRA_FUN(int n) {
 
 void TestLevel::ENDING_FUN() {
     ROOT.LevelCompletbg = true;
-    ClipPtr overlay = ROOT.GAME_MC->child("nMc");
-    overlay->visible = true;
-    overlay->gotoAndStop("a2");
-    if (ROOT.ADS_SUBCLIP) ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+    END_OVERLAY_FUN();
 }
