@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Cover.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -138,28 +140,34 @@ ClipPtr ScriptDriver::resolve(const std::string& target, std::string& why) const
 }
 
 bool ScriptDriver::visibleCentre(const Clip& clip, const Stage& stage, Point& at, std::string& why) {
-    Rect r = clip.boundsOnStage();
-    Rect st{0, 0, stage.width(), stage.height()};
-    auto clipTo = [](Rect a, const Rect& b) {
-        double x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-        double x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-        return Rect{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
-    };
-    r = clipTo(r, st);
-    for (const Clip* p = clip.parent(); p; p = p->parent()) {
-        if (auto m = p->maskRect()) {
-            Point a = p->localToGlobal({m->x, m->y});
-            Point b = p->localToGlobal({m->x + m->w, m->y + m->h});
-            Rect mr{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-            r = clipTo(r, mr);
-        }
-    }
+    Rect r = partOnStage(clip, stage);
     if (r.empty()) {
         why = clip.path() + " is not on the stage: no part of it lies inside the stage and its masks";
         return false;
     }
     at = {r.x + r.w / 2, r.y + r.h / 2};
     return true;
+}
+
+bool ScriptDriver::pressPoint(const Clip& clip, const Stage& stage, Point& at, std::string& why) {
+    if (!visibleCentre(clip, stage, at, why)) return false;
+    if (!clip.shownOnStage()) {
+        why = clip.path() + " is hidden";
+        return false;
+    }
+    TapPoint t = tapPoint(clip, stage);
+    if (t.found) {
+        at = t.at;
+        return true;
+    }
+    if (!t.hasTapArea) {
+        why = clip.path() + " takes no press anywhere in its visible part";
+        ClipPtr there = stage.hitTest(at.x, at.y);
+        if (there) why += "; " + there->path() + " takes it at its centre";
+        return false;
+    }
+    why = clip.path() + " is covered wherever it would take a press, by " + describeCovers(t.covers);
+    return false;
 }
 
 namespace {
@@ -254,7 +262,9 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
     int lineNo = 0;
     int result = 0;
 
-    auto pointOf = [&](const std::vector<std::string>& w, std::size_t i, Point& p, std::string& why) -> bool {
+    // press: the point is where the target itself takes a press, not merely its centre.
+    auto pointOf = [&](const std::vector<std::string>& w, std::size_t i, Point& p, std::string& why,
+                       bool press = false) -> bool {
         if (i + 1 < w.size() && isNumber(w[i]) && isNumber(w[i + 1])) {
             p = {number(w[i], "x"), number(w[i + 1], "y")};
             return true;
@@ -262,7 +272,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         if (i >= w.size()) throw BadLine("a target is missing");
         ClipPtr c = resolve(plain(w[i]), why);
         if (!c) return false;
-        return visibleCentre(*c, *stage_, p, why);
+        return press ? pressPoint(*c, *stage_, p, why) : visibleCentre(*c, *stage_, p, why);
     };
 
     // Evaluates an expectation (the words after "expect"), or throws BadLine.
@@ -399,7 +409,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     if (w.size() != 2 && w.size() != 3) throw BadLine(cmd + " T | " + cmd + " X Y");
                     Point p;
                     std::string why;
-                    if (!pointOf(w, 1, p, why)) {
+                    if (!pointOf(w, 1, p, why, cmd == "tap" || cmd == "press")) {
                         failAction(why);
                         break;
                     }
@@ -413,7 +423,7 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
                     if (w.size() == 5) second = 3;
                     else if (w.size() == 4) second = isNumber(w[1]) ? 3 : 2;
                     else if (w.size() != 3) throw BadLine("drag T1 T2");
-                    if (!pointOf(w, 1, a, why) || !pointOf(w, second, b, why)) {
+                    if (!pointOf(w, 1, a, why, true) || !pointOf(w, second, b, why)) {
                         failAction(why);
                         break;
                     }

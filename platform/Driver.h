@@ -5,9 +5,12 @@
 // against the end of the full path of the clips now on the display list; no match or
 // several matches is an error that lists what exists there. Commands:
 //   wait MS (a day at most) | wait until CONDITION (CONDITION: anything that expect takes; 60 s at most)
-//   tap T | press T | release T | move T     (at the centre of T's visible part)
+//   tap T | press T    (at the point of T's visible part nearest to its centre where T or
+//                       one of its descendants takes the press: see Cover.h; where something
+//                       else takes it at every point, the line fails naming what covers T)
+//   release T | move T  (at the centre of T's part inside the stage and its ancestors' masks)
 //   tap X Y | press X Y | release X Y | move X Y   (stage units)
-//   drag T1 T2 | drag X1 Y1 X2 Y2
+//   drag T1 T2 | drag X1 Y1 X2 Y2   (pressed on T1 as press T1 is, let go over T2's centre)
 //   key back|menu|search | background | foreground | network up|down|none
 //   expect T frame N | label NAME | visible | hidden | absent | text "S" | at X Y
 //   expect store NAME empty | expect store NAME key KEY VALUE   (VALUE as JSON)
@@ -57,6 +60,8 @@ public:
 
     // The centre of the visible part of a clip on the stage, or an error.
     static bool visibleCentre(const Clip& clip, const Stage& stage, Point& at, std::string& why);
+    // Where a press on the clip reaches it (Cover.h), or an error that names what covers it.
+    static bool pressPoint(const Clip& clip, const Stage& stage, Point& at, std::string& why);
     // Resolves a target path; on failure returns null and says why.
     ClipPtr resolve(const std::string& target, std::string& why) const;
 

@@ -148,6 +148,18 @@ ClipPtr Stage::buttonAt(double x, double y) const {
     return nullptr;
 }
 
+ClipPtr Stage::hitTestWithin(const Clip& clip, double x, double y) const {
+    for (const Clip* a = clip.parent(); a; a = a->parent()) {
+        if (!a->visible) return nullptr;
+        if (auto m = a->maskRect()) {
+            Point local = a->globalToLocal({x, y});
+            if (!m->contains(local.x, local.y)) return nullptr;
+        }
+    }
+    Point p = clip.parent() ? clip.parent()->globalToLocal({x, y}) : Point{x, y};
+    return hitIn(std::const_pointer_cast<Clip>(clip.shared_from_this()), p);
+}
+
 void Stage::dispatch(MouseEv ev, const ClipPtr& target, double x, double y) {
     // The path is fixed before any listener runs, so removals do not cut it short.
     std::vector<ClipPtr> path;

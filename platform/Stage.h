@@ -37,6 +37,9 @@
 //  9. buttonAt(x, y) is the clip in button mode that a tap at the point would reach: the
 //     target of rule 4 or the nearest of its ancestors whose buttonMode is on; null when
 //     there is none or input is locked. The window shows the hand cursor over it.
+// 10. hitTestWithin(clip, x, y) is the hit test of rule 4 among the clip and its descendants
+//     alone, as if nothing else were drawn; the clip's ancestors still hide it when one of
+//     them is hidden and cut it by their masks. What covers what is built on it (Cover.h).
 
 #include <functional>
 #include <memory>
@@ -95,6 +98,7 @@ public:
     Point pointer() const { return pointer_; }
     ClipPtr hitTest(double x, double y) const;
     ClipPtr buttonAt(double x, double y) const;
+    ClipPtr hitTestWithin(const Clip& clip, double x, double y) const;
     bool pointerIsDown() const { return down_; }
 
     void setInputLocked(bool locked) { locked_ = locked; }

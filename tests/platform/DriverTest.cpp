@@ -1,6 +1,7 @@
 // The script driver on the fixture art.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -105,6 +106,48 @@ TEST(ScriptDriver, TargetsMustBeUniqueAndOnTheStage) {
     Outcome m = masked.run("tap strip/item2\n");
     EXPECT_EQ(m.code, 1);
     EXPECT_NE(m.out.find("root/strip/item2 is not on the stage"), std::string::npos) << m.out;
+}
+
+TEST(ScriptDriver, TapsWhereTheTargetItselfTakesThePress) {
+    // The button is at 410..510 x 10..60; its sibling "cover" is drawn above it.
+    struct Case {
+        const char* what;
+        double coverX;  // the cover's x in the panel (the button's is 10); NAN: it stays hidden
+        bool tapped;
+    };
+    for (const Case& c : {Case{"cover hidden", NAN, true}, Case{"right half covered", 60, true},
+                          Case{"all but a sliver covered", 12, true}, Case{"wholly covered", 10, false}}) {
+        DriverWorld w;
+        pf::ClipPtr cover = w.root->child("panel")->child("cover");
+        int coverTaps = 0;
+        cover->on(pf::MouseEv::Tap, "t", [&](const pf::MouseEvent&) { ++coverTaps; });
+        if (!std::isnan(c.coverX)) {
+            cover->visible = true;
+            cover->x = c.coverX;
+        }
+        Outcome r = w.run("tap panel/btn\npress btn\n");
+        EXPECT_EQ(coverTaps, 0) << c.what;
+        if (c.tapped) {
+            EXPECT_EQ(r.code, 0) << c.what << ": " << r.out;
+            EXPECT_EQ(w.taps, 1) << c.what;
+            if (!std::isnan(c.coverX)) {
+                EXPECT_LT(w.stage.pointer().x, 400 + c.coverX) << c.what;
+            }
+        } else {
+            EXPECT_EQ(r.code, 1) << c.what;
+            EXPECT_EQ(w.taps, 0) << c.what;
+            EXPECT_NE(r.out.find("test.script:1: tap panel/btn: root/panel/btn is covered"), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("by root/panel/cover ("), std::string::npos) << r.out;
+        }
+    }
+    // A parent that takes its children's presses for them stands in for the child.
+    DriverWorld w;
+    int panelTaps = 0;
+    w.root->child("panel")->mouseChildren = false;
+    w.root->child("panel")->on(pf::MouseEv::Tap, "t", [&](const pf::MouseEvent&) { ++panelTaps; });
+    Outcome r = w.run("tap btn\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(panelTaps, 1);
 }
 
 TEST(ScriptDriver, WaitUntilLetsTimePassFrameByFrame) {
