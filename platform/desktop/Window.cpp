@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
@@ -326,6 +327,14 @@ int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
         std::cerr << "escape: cannot open a window (" << SDL_GetError() << ")\n";
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
+    }
+    if (!o.iconPath.empty()) {
+        if (SDL_Surface* icon = IMG_Load(o.iconPath.c_str())) {
+            SDL_SetWindowIcon(win, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            std::cerr << "escape: no window icon (" << IMG_GetError() << ")\n";
+        }
     }
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, 0);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);

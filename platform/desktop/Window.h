@@ -17,6 +17,8 @@
 //    stageActivated (a phone's background and foreground events likewise).
 //  - The close button emits deactivated (so the game saves), then ends the loop;
 //    AppService::close() ends it after the handler that called it.
+//  - The window carries the game's name and icon (the icon that the desktop entry shows too);
+//    an icon that cannot be read leaves the system's own, said once on stderr.
 //  - The stage is drawn only when it changed, onto a kept picture and there only where it
 //    changed (Renderer::drawChanged; whole after a resize or an expose); between frames the loop sleeps until the next
 //    frame tick (only while something animates, see Stage::animating), timer or event, at
@@ -34,7 +36,8 @@ class Stage;
 class DesktopServices;
 
 struct WindowOptions {
-    std::string title = "Escape";
+    std::string title = "Room Escape";
+    std::string iconPath = ESCAPE_ASSETS_DIR "/icon.png";  // the window's icon (a PNG); "": none
     int width = 0, height = 0;  // the window's first size; 0: the stage's size
     std::string fontPath;       // empty: the font fontconfig gives for "DejaVu Sans"
     double maxStepMs = 250;
