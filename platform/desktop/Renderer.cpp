@@ -409,16 +409,33 @@ const Renderer::Text* Renderer::rendered(const std::string& s, int px, Color c, 
     return slot.t.texture ? &slot.t : nullptr;
 }
 
+const Renderer::Text* Renderer::shaped(const std::string& s, double size, Color c, Align align, double sx, double sy,
+                                       TextSize& out) {
+    out = {};
+    if (s.empty() || fontPath_.empty()) return nullptr;
+    const double ax = std::abs(sx), ay = std::abs(sy);
+    const int px = static_cast<int>(std::lround(size * ay));
+    if (px < 1 || ax <= 0) return nullptr;
+    const Text* txt = rendered(s, std::min(px, kMaxFontPx), c, align);
+    if (!txt) return nullptr;
+    // Drawn at the height's scale and stretched to the width's, as the stage is.
+    out = {txt->w * (ax / ay), static_cast<double>(txt->h)};
+    return txt;
+}
+
+Renderer::TextSize Renderer::measure(const std::string& s, double size, Align align, double sx, double sy) {
+    TextSize out;
+    shaped(s, size, Color{255, 255, 255, 255}, align, sx, sy, out);
+    return out;
+}
+
 void Renderer::text(const std::string& s, double size, Color c, Align align, bool middle, const Rect& box,
                     const Xform& t) {
-    if (s.empty() || fontPath_.empty() || c.a == 0) return;
-    const double ax = std::abs(t.sx), ay = std::abs(t.sy);
-    const int px = static_cast<int>(std::lround(size * ay));
-    if (px < 1 || ax <= 0) return;
-    const Text* txt = rendered(s, std::min(px, kMaxFontPx), c, align);
+    if (c.a == 0) return;
+    TextSize drawn;
+    const Text* txt = shaped(s, size, c, align, t.sx, t.sy, drawn);
     if (!txt) return;
-    // Drawn at the height's scale and stretched to the width's, as the stage is.
-    const double w = txt->w * (ax / ay), h = txt->h;
+    const double w = drawn.w, h = drawn.h;
     const SDL_FRect b = toOut(box, t.ox, t.oy, t.sx, t.sy);
     double x = b.x;
     if (align == Align::Center) x = b.x + (b.w - w) / 2;

@@ -69,6 +69,14 @@ public:
     std::size_t textsRendered() const { return rendered_; }
     static constexpr std::size_t kTextCacheLimit = 512;
 
+    // The size in output pixels at which draw() puts a text of this size and alignment on a
+    // clip scaled by (sx, sy) to the output: the same font, rendering and stretching as a
+    // drawn text. {0, 0} when no text would be drawn.
+    struct TextSize {
+        double w = 0, h = 0;
+    };
+    TextSize measure(const std::string& s, double size, Align align = Align::Left, double sx = 1, double sy = 1);
+
 private:
     struct Xform {
         double ox = 0, oy = 0, sx = 1, sy = 1;
@@ -119,6 +127,8 @@ private:
     void outline(const Rect& local, double lineWidth, const Xform& t, Color c);
     void text(const std::string& s, double size, Color c, Align align, bool middle, const Rect& box, const Xform& t);
     TTF_Font* font(int px);
+    // The rendered text for a size on a clip scaled by (sx, sy), and its size on the output.
+    const Text* shaped(const std::string& s, double size, Color c, Align align, double sx, double sy, TextSize& out);
     const Text* rendered(const std::string& s, int px, Color c, Align align);
     // Narrows the clip rectangle; false when nothing is left to draw in.
     bool pushClip(const SDL_Rect& r);

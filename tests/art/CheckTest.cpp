@@ -1,0 +1,123 @@
+// The art check on small screens: each fault is found and named, and the sound screen passes.
+#include <gtest/gtest.h>
+
+#include "ArtCheck.h"
+
+namespace {
+
+using namespace artcheck;
+
+// A room with a hotspot, an arrow, a caption, a titled tile and a hint; the faults are switched on
+// by frame: 1 none, 2 the arrow over the hotspot, 3 a caption too long for its box, 4 a dark
+// title on the dark tile, 5 the hotspot under the phone banner, 6 the hint under a fill drawn
+// after it. (Frames 3 to 6 keep the long caption and 4 to 6 the dark title: each case looks
+// for its own fault among the others.)
+const char* kArt = R"JSON({
+  "stage": {"width": 800, "height": 600, "fps": 24, "root": "Root"},
+  "symbols": {
+    "Arrow": {"draw": [{"rect": [0, 0, 50, 80], "fill": "#8fc1e3", "text": "<", "size": 30, "color": "#1e1408"}]},
+    "Hotspot": {"draw": [{"rect": [0, 0, 120, 100], "fill": "#6b4a2a"}]},
+    "Root": {
+      "frames": 6,
+      "autoplay": false,
+      "draw": [
+        {"rect": [0, 0, 800, 600], "fill": "#2b2420", "hit": false},
+        {"rect": [300, 400, 200, 30], "text": "a box", "size": 18, "color": "#ffffff", "hit": false, "frames": [1, 2]},
+        {"rect": [300, 400, 200, 30], "text": "a box with a very long caption", "size": 18, "color": "#ffffff", "hit": false, "frames": [3, 6]},
+        {"rect": [500, 100, 150, 60], "fill": "#3a3530", "hit": false},
+        {"rect": [500, 115, 150, 30], "text": "LAMP", "size": 18, "color": "#f3d27a", "hit": false, "frames": [1, 3]},
+        {"rect": [500, 115, 150, 30], "text": "LAMP", "size": 18, "color": "#5a4a3a", "hit": false, "frames": [4, 6]},
+        {"rect": [300, 500, 300, 30], "text": "Tap the cells", "size": 18, "color": "#ffffff", "hit": false},
+        {"rect": [300, 490, 300, 40], "fill": "#445566", "hit": false, "frames": 6}
+      ],
+      "children": [
+        {"name": "hotspot", "symbol": "Hotspot", "at": [100, 200], "frames": [1, 4]},
+        {"name": "hotspot", "symbol": "Hotspot", "at": [100, 10], "frames": 5},
+        {"name": "hotspot", "symbol": "Hotspot", "at": [100, 200], "frames": 6},
+        {"name": "arrow", "symbol": "Arrow", "at": [700, 240], "frames": 1},
+        {"name": "arrow", "symbol": "Arrow", "at": [80, 240], "frames": [2, 6]}
+      ]
+    }
+  }
+})JSON";
+
+struct Screen {
+    pf::Stage stage{pf::loadArtFromStrings({{"fixture.json", kArt}})};
+    pf::ClipPtr root = stage.createRoot();
+    explicit Screen(int frame) {
+        root->gotoAndStop(frame);
+        for (const char* name : {"hotspot", "arrow"})
+            root->child(name)->on(pf::MouseEv::Tap, "t", [](const pf::MouseEvent&) {});
+    }
+    std::vector<Offence> check(const Options& o = {}) {
+        static Measurer m;
+        return checkScreen(stage, m, o);
+    }
+};
+
+std::string list(const std::vector<Offence>& v) {
+    std::string s;
+    for (const auto& o : v) s += "  " + o.kind + ": " + o.what + "\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(ArtCheck, FindsEachFaultAndNamesIt) {
+    struct Case {
+        int frame;
+        const char* kind;   // "" : the sound screen
+        const char* names;  // a part of the message
+    };
+    for (const Case& c : {
+             Case{1, "", ""},
+             Case{2, "covered", "root/hotspot [Hotspot frame 1] is covered by root/arrow [Arrow frame 1] at ("},
+             Case{3, "overflow", "\"a box with a very long caption\" of root [Root frame 3] is "},
+             Case{4, "contrast", "\"LAMP\" of root [Root frame 4] has a contrast of 1."},
+             Case{5, "banner", "root/hotspot [Hotspot frame 1] takes taps under the phone banner"},
+             Case{6, "hidden", "\"Tap the cells\" of root [Root frame 6] is drawn over by root [Root frame 6]"},
+         }) {
+        Screen s(c.frame);
+        auto found = s.check();
+        if (*c.kind == '\0') {
+            EXPECT_TRUE(found.empty()) << "frame " << c.frame << ":\n" << list(found);
+            continue;
+        }
+        bool seen = false;
+        for (const auto& o : found) seen = seen || (o.kind == c.kind && o.what.find(c.names) != std::string::npos);
+        EXPECT_TRUE(seen) << "frame " << c.frame << ": no " << c.kind << " \"" << c.names << "\" in\n" << list(found);
+    }
+}
+
+TEST(ArtCheck, AnAllowedCoverIsNoFaultAndAWhollyAllowanceNeedsAWholeCover) {
+    Options partly;
+    partly.allowed = {{"root/arrow", "root/hotspot", false, "the arrow is meant to lie over it"}};
+    EXPECT_TRUE(Screen(2).check(partly).empty()) << list(Screen(2).check(partly));
+
+    Options wholly;
+    wholly.allowed = {{"root/arrow", "root/hotspot", true, "only when nothing of it is left to tap"}};
+    ASSERT_EQ(Screen(2).check(wholly).size(), 1u);
+    EXPECT_EQ(Screen(2).check(wholly)[0].kind, "covered");
+}
+
+TEST(ArtCheck, PathPatterns) {
+    struct Case {
+        const char* pattern;
+        const char* path;
+        bool match;
+    };
+    for (const Case& c : {Case{"**/Clip?/m*/m*_1", "root/S/MainGameMc1/Clip2/m5/m5_1", true},
+                          Case{"**/Clip?/m*/m*_1", "root/S/MainGameMc1/Clip2/m5/m5_1/x", false},
+                          Case{"**/Clip?/**", "root/S/MainGameMc1/Clip2/m5/m5_1/x", true},
+                          Case{"**/Clip?/**", "root/S/MainGameMc1/Clip2", true},
+                          Case{"root/**", "root", true}, Case{"root/*", "root/a/b", false},
+                          Case{"**/HomeMc", "root/S/MainGameMc3/HomeMc", true}}) {
+        EXPECT_EQ(globMatch(c.pattern, c.path), c.match) << c.pattern << " on " << c.path;
+    }
+}
+
+TEST(ArtCheck, ContrastIsTheUsualRatio) {
+    EXPECT_NEAR(contrast({0, 0, 0, 255}, {255, 255, 255, 255}), 21.0, 0.01);
+    EXPECT_NEAR(contrast({255, 255, 255, 255}, {255, 255, 255, 255}), 1.0, 0.01);
+    EXPECT_NEAR(contrast({0x77, 0x77, 0x77, 255}, {255, 255, 255, 255}), 4.48, 0.02);
+}
