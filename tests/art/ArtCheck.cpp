@@ -322,24 +322,33 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
         // text is its ink, the part of the line between.
         const Rect ink{t.rect.x, t.rect.y + t.rect.h * 0.08, t.rect.w, t.rect.h * 0.85};
         if (cut(ink, t.visible).empty()) continue;  // out of sight altogether (parked, off the stage)
-        if (t.rect.w > t.box.w + 0.5 || ink.h > t.box.h + 0.5)
-            text("overflow", who + " is " + num(t.rect.w) + " x " + num(ink.h) + " in a box of " +
-                                           num(t.box.w) + " x " + num(t.box.h));
-        else if (!inside(ink, t.visible, 0.5))
-            text("overflow", who + " is cut: drawn at (" + num(ink.x) + ", " + num(ink.y) + ") " +
-                                           num(ink.w) + " x " + num(ink.h) + ", shown only within (" +
-                                           num(t.visible.x) + ", " + num(t.visible.y) + ") " + num(t.visible.w) + " x " +
-                                           num(t.visible.h));
         const Rect seen = cut(Rect{ink.x + 1, ink.y + ink.h * 0.15, std::max(0.0, ink.w - 2), ink.h * 0.7}, t.visible);
         if (seen.empty()) continue;
-        for (std::size_t j = i + 1; j < paints.size(); ++j) {
-            const Paint& f = paints[j];
-            if (f.kind != Paint::Fill || f.color.a < 128) continue;
-            if (!cut(f.rect, seen).empty() && !allowedFor(o.allowed, f.owner, t.owner, false)) {
-                text("hidden", who + " is drawn over by " + named(f.owner));
-                break;
+        // Drawn over: a fault, unless by an allowed cover; wholly under one, it is out of sight.
+        auto laterFills = [&](auto fn) {
+            for (std::size_t j = i + 1; j < paints.size(); ++j) {
+                const Paint& f = paints[j];
+                if (f.kind == Paint::Fill && f.color.a >= 128 && !cut(f.rect, seen).empty() && fn(f)) return true;
             }
-        }
+            return false;
+        };
+        const bool outOfSight = laterFills([&](const Paint& f) {
+            return inside(seen, f.rect, 0) && allowedFor(o.allowed, f.owner, t.owner, false);
+        });
+        if (!outOfSight)
+            laterFills([&](const Paint& f) {
+                if (allowedFor(o.allowed, f.owner, t.owner, false)) return false;
+                text("hidden", who + " is drawn over by " + named(f.owner));
+                return true;
+            });
+        if (outOfSight) continue;
+        if (t.rect.w > t.box.w + 0.5 || ink.h > t.box.h + 0.5)
+            text("overflow", who + " is " + num(t.rect.w) + " x " + num(ink.h) + " in a box of " + num(t.box.w) + " x " +
+                                 num(t.box.h));
+        else if (!inside(ink, t.visible, 0.5))
+            text("overflow", who + " is cut: drawn at (" + num(ink.x) + ", " + num(ink.y) + ") " + num(ink.w) + " x " +
+                                 num(ink.h) + ", shown only within (" + num(t.visible.x) + ", " + num(t.visible.y) +
+                                 ") " + num(t.visible.w) + " x " + num(t.visible.h));
         // The colour behind it: the fills drawn before it, over the window's white.
         double worst = 1e9;
         Color worstBack{};

@@ -1,0 +1,326 @@
+// Every screen a player can reach on the game's own art goes through the art check: the root's
+// screens, and in each level its play page, room views, every close-up at each of its labels,
+// every entry of the inspection window, the dialogs, the network pop-up and the final page;
+// then each level's whole play script, looked at before every line.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "ArtCheck.h"
+#include "Cover.h"
+#include "Driver.h"
+#include "Fakes.h"
+#include "LevelEngine.h"
+#include "Levels.h"
+#include "MainClass.h"
+#include "Renderer.h"
+
+namespace {
+
+using namespace artcheck;
+using pf::ClipPtr;
+
+// The covers that are the point of a screen, each with its reason.
+std::vector<AllowedCover> allowedCovers() {
+    std::vector<AllowedCover> a = {
+        {"root/ext_level", "root/**", false, "the exit dialog stands over the whole game"},
+        {"root/nMc", "root/**", false, "the end-of-level overlay stands over the level it ends"},
+        {"root/Loadpan_mc", "root/**", false, "the loading curtain stands over the level until it is ready"},
+        {"**/MainGameMc?/Clip?/m*/m*_1", "**/MainGameMc?/Clip?/**", false,
+         "an open close-up stands over the room view it belongs to"},
+        {"**/MainGameMc?/IN_WIN_PAN", "**/MainGameMc?/Clip?/**", false,
+         "the inspection window stands over the room view and its close-up"},
+        {"**/MainGameMc?/CloseBtn", "**/MainGameMc?/Clip?/**", false,
+         "the window's close button shows only with the window, which stands over the room view"},
+        {"**/MainGameMc?/PlayPageBack", "**/MainGameMc?/**", false,
+         "the play page stands over the level until a run begins"},
+        {"**/MainGameMc?/called", "**", false, "the ghost of a dragged item follows the finger over everything"},
+        {"**/PAN_MC/LEFTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"},
+        {"**/PAN_MC/RIGHTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"},
+    };
+    // A dialog stands over the level under it; never over another dialog, which must stay in
+    // sight and in reach (they stand apart).
+    for (const char* dialog : {"HomeMc", "watch_vid", "popUp"})
+        for (const char* under : {"Clip?/**", "PAN_MC/**", "IN_WIN_PAN/**", "CloseBtn", "RightBtn", "LeftBtn", "UpBtn",
+                                  "DownBtn", "HOME_BTN", "HINT_BTN"})
+            a.push_back({std::string("**/MainGameMc?/") + dialog, std::string("**/MainGameMc?/") + under, false,
+                         std::string("the dialog ") + dialog + " stands over the level under it"});
+    // The network pop-up pauses everything: the other dialogs wait under it.
+    for (const char* dialog : {"HomeMc", "watch_vid"})
+        a.push_back({"**/MainGameMc?/popUp", std::string("**/MainGameMc?/") + dialog + "/**", false,
+                     "the network pop-up stops the game, dialogs included"});
+    return a;
+}
+
+GameSettings settings() {
+    GameSettings s;
+    s.adAppId = "app-1";
+    s.bta = "banner-1";
+    s.ita = "inter-1";
+    s.android_app_id = "video-app-1";
+    s.android_video_zone = "zone-1";
+    s.privacyUrl = "https://example.org/privacy";
+    s.WalkIdArr = {"", "https://example.org/walk/1", "https://example.org/walk/2", "https://example.org/walk/3",
+                   "https://example.org/walk/4", ""};
+    return s;
+}
+
+std::shared_ptr<const pf::Art> gameArt() {
+    static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
+    return art;
+}
+
+Measurer& measurer() {
+    static Measurer m;
+    return m;
+}
+
+// Faults of the art known and not mended yet, one a line as the report names them
+// (tests/art/to-mend.txt); any other fault fails the test. Mend them and take them out.
+const std::set<std::string>& toMend() {
+    static const std::set<std::string> list = [] {
+        std::set<std::string> out;
+        std::ifstream in(ESCAPE_TESTS_DIR "/art/to-mend.txt");
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line[0] != '#') out.insert(line);
+        return out;
+    }();
+    return list;
+}
+
+// The offences found, each once, with the first screen it was found on.
+struct Findings {
+    std::map<std::string, std::pair<std::string, int>> seen;  // kind + what -> (screen, count)
+    int screens = 0;
+
+    void look(const pf::Stage& stage, const std::string& screen) {
+        ++screens;
+        // ESCAPE_ART_SHOTS=DIR: a picture of each screen looked at, to see what the check saw.
+        if (const char* dir = std::getenv("ESCAPE_ART_SHOTS"); dir && *dir) {
+            std::string file = screen;
+            for (char& ch : file)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
+            pf::writeScreenshot(stage, std::string(dir) + "/" + file + ".png");
+        }
+        static const Options options{allowedCovers()};
+        for (const Offence& o : checkScreen(stage, measurer(), options)) {
+            const std::string key = o.kind + ": " + (o.key.empty() ? o.what : o.key);
+            if (toMend().count(key)) continue;
+            auto& s = seen[key];
+            if (s.second++ == 0) s.first = screen;
+        }
+    }
+    std::string report() const {
+        std::ostringstream out;
+        out << seen.size() << " offences on " << screens << " screens:\n";
+        for (const auto& [what, where] : seen) out << "  " << what << "\n      on " << where.first << "\n";
+        return out.str();
+    }
+};
+
+// The whole game on recording fakes and virtual time.
+struct Game {
+    pf::FakeServices fakes;
+    pf::Services services = fakes.services();
+    pf::Stage stage{gameArt(), &services};
+    std::unique_ptr<MainClass> game = std::make_unique<MainClass>(stage, services, settings(), makeLevelFactory());
+
+    ClipPtr root() { return stage.root(); }
+    void waitFrames(int n) { stage.advance(n * stage.frameMs()); }
+    void tap(const ClipPtr& c) {
+        ASSERT_TRUE(c);
+        pf::Point at;
+        std::string why;
+        ASSERT_TRUE(pf::ScriptDriver::pressPoint(*c, stage, at, why)) << why;
+        stage.pointerMove(at.x, at.y);
+        stage.pointerDown(at.x, at.y);
+        stage.pointerUp(at.x, at.y);
+    }
+    void tapRoot(const std::string& path) { tap(root()->descendant(path)); }
+    void untilRoot(const std::string& label) {
+        for (int i = 0; i < 600 && root()->currentLabel() != label; ++i) waitFrames(1);
+        ASSERT_EQ(root()->currentLabel(), label);
+    }
+    ClipPtr level(int n) { return root()->descendant("StartGameMc/MainGameMc" + std::to_string(n)); }
+    LevelEngine& engine(int n) {
+        auto p = std::dynamic_pointer_cast<LevelEngine>(game->Obj[static_cast<std::size_t>(n)]);
+        if (!p) throw std::runtime_error("no level object");
+        return *p;
+    }
+    // From the loading screen to level n's play page.
+    void enter(int n) {
+        untilRoot("a2");
+        tapRoot("play_btn");
+        tapRoot("next_btns");
+        untilRoot("a4");
+        tapRoot("L" + std::to_string(n));
+        stage.advance(4000);
+    }
+};
+
+std::string roomName(int level, int n) { return "level " + std::to_string(level) + ", room view a" + std::to_string(n); }
+
+// The hotspots m<K> of a room view, by their numbers.
+std::vector<int> hotspots(const ClipPtr& room) {
+    std::vector<int> out;
+    for (const auto& c : room->children()) {
+        const std::string& n = c->name();
+        if (n.size() < 2 || n[0] != 'm' || n.find_first_not_of("0123456789", 1) != std::string::npos) continue;
+        if (c->frameOfLabel("a2")) out.push_back(std::stoi(n.substr(1)));
+    }
+    return out;
+}
+
+void walkLevel(int level, Findings& f) {
+    const std::string L = "level " + std::to_string(level);
+    // The play page, its dialogs, the final page.
+    {
+        Game g;
+        g.enter(level);
+        f.look(g.stage, L + ", play page");
+        g.tap(g.level(level)->child("Play_level"));
+        f.look(g.stage, roomName(level, 1));
+        g.tap(g.level(level)->child("HOME_BTN"));
+        f.look(g.stage, L + ", home dialog");
+        g.tap(g.level(level)->child("HINT_BTN"));
+        f.look(g.stage, L + ", home and hint dialogs");
+        g.tap(g.level(level)->descendant("HomeMc/hmeNoBtn"));
+        f.look(g.stage, L + ", hint dialog");
+        g.tap(g.level(level)->descendant("watch_vid/vidNo_Btn"));
+        g.fakes.network.change(std::vector<pf::NetInterface>{{"eth0", false}});
+        g.stage.advance(1500);
+        f.look(g.stage, L + ", network pop-up");
+    }
+    {
+        Game g;
+        g.enter(level);
+        g.tap(g.level(level)->child("Play_level"));
+        g.level(level)->gotoAndStop("FinalPage");
+        g.waitFrames(2);
+        f.look(g.stage, L + ", final page");
+    }
+    // Each room view, each close-up at each of its labels.
+    for (int n = 1; n <= 4; ++n) {
+        Game g;
+        g.enter(level);
+        g.tap(g.level(level)->child("Play_level"));
+        ClipPtr stageClip = g.level(level);
+        LevelEngine& e = g.engine(level);
+        stageClip->gotoAndStop("a" + std::to_string(n));
+        g.waitFrames(2);
+        f.look(g.stage, roomName(level, n));
+        ClipPtr room = stageClip->child("Clip" + std::to_string(n));
+        for (int k : hotspots(room)) {
+            const std::string zoom = roomName(level, n) + ", close-up " + std::to_string(k);
+            ClipPtr m = room->child("m" + std::to_string(k));
+            e.ZOOM_PRESS_FUN(pf::MouseEvent{pf::MouseEv::Tap, m, m, 0, 0});
+            g.waitFrames(1);
+            f.look(g.stage, zoom);
+            if (ClipPtr scene = m->findChild("m" + std::to_string(k) + "_1")) {
+                for (const auto& [label, frame] : scene->labelMap()) {
+                    try {
+                        scene->gotoAndStop(label);
+                    } catch (const std::exception& ex) {
+                        ADD_FAILURE() << zoom << " at " << label << ": " << ex.what();
+                        continue;
+                    }
+                    f.look(g.stage, zoom + " at \"" + label + "\"");
+                }
+            }
+            e.DOWN_SET_FUN();
+            if (e.GME_CLIP) e.DOWN_SET_FUN();
+            g.waitFrames(1);
+        }
+    }
+    // Each entry of the inspection window.
+    {
+        Game g;
+        g.enter(level);
+        g.tap(g.level(level)->child("Play_level"));
+        LevelEngine& e = g.engine(level);
+        for (int k = 1; k < static_cast<int>(e.GME_IN_WIN_ARR.size()); ++k) {
+            const std::string entry = L + ", inspection window entry " + std::to_string(k);
+            if (!e.GME_IW_CLIP) break;
+            e.GME_IW_CLIP->gotoAndStop(k);
+            if (auto close = e.STAGE_CHILD("CloseBtn")) close->visible = true;
+            g.waitFrames(1);
+            f.look(g.stage, entry);
+            if (ClipPtr in = e.GME_IW_CLIP->findChild("in_" + std::to_string(k)))
+                for (const auto& [label, frame] : in->labelMap()) {
+                    in->gotoAndStop(label);
+                    f.look(g.stage, entry + " at \"" + label + "\"");
+                }
+            e.CLOSE_BTN_FUN(pf::MouseEvent{});
+        }
+    }
+}
+
+}  // namespace
+
+TEST(ArtOfTheGame, RootScreens) {
+    ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
+    Findings f;
+    Game g;
+    f.look(g.stage, "loading screen");
+    g.untilRoot("a2");
+    f.look(g.stage, "play page");
+    g.tapRoot("play_btn");
+    f.look(g.stage, "instructions");
+    g.tapRoot("next_btns");
+    f.look(g.stage, "level select");
+    g.fakes.app.sendKey(pf::Key::Back);
+    g.waitFrames(2);
+    f.look(g.stage, "level select, exit dialog");
+    EXPECT_TRUE(f.seen.empty()) << f.report();
+}
+
+class ArtOfEachLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(ArtOfEachLevel, EveryScreen) {
+    ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
+    Findings f;
+    walkLevel(GetParam(), f);
+    EXPECT_TRUE(f.seen.empty()) << f.report();
+}
+
+// The level played through by its script, looked at before every line: the screens as a player
+// meets them, items taken and things opened.
+TEST_P(ArtOfEachLevel, ThePlayedLevel) {
+    ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
+    Findings f;
+    Game g;
+    pf::ScriptDriver driver(g.stage, g.fakes);
+    driver.screenshot = [](const std::string&) { return std::string(); };  // the check looks itself
+    std::map<std::string, bool> looked;
+    int line = 0;
+    driver.stopped = [&] {
+        ++line;
+        // A screen under the input lock is one of an animation's passing frames.
+        if (g.stage.inputLocked() || g.stage.pointerIsDown()) return false;
+        // The same screen is looked at once.
+        std::ostringstream sig;
+        for (const auto& c : g.stage.displayList())
+            if (c->shownOnStage())
+                sig << c->path() << ':' << c->currentFrame() << ':' << c->x << ',' << c->y << ':' << c->text() << ';';
+        if (!looked[sig.str()]) {
+            looked[sig.str()] = true;
+            f.look(g.stage, "level " + std::to_string(GetParam()) + " played, before command " + std::to_string(line));
+        }
+        return false;
+    };
+    std::ostringstream out;
+    const std::string script =
+        std::string(ESCAPE_TESTS_DIR) + "/scripts/level" + std::to_string(GetParam()) + "/play.script";
+    ASSERT_EQ(driver.runFile(script, out), 0) << out.str();
+    EXPECT_TRUE(f.seen.empty()) << f.report();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ArtOfEachLevel, ::testing::Values(1, 2, 3, 4));
