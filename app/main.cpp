@@ -30,10 +30,13 @@ struct Options {
     bool artOverGame = false;  // --art-over: the paths replace symbols of the game's art
 };
 
+const char* const kUsage =
+    "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
+    "       escape --headless --script FILE [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
+    "       escape --help | --version\n";
+
 [[noreturn]] void usage(const std::string& why) {
-    std::cerr << "escape: " << why << "\n"
-              << "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
-              << "       escape --headless --script FILE [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n";
+    std::cerr << "escape: " << why << "\n" << kUsage;
     std::exit(2);
 }
 
@@ -45,6 +48,14 @@ Options parse(int argc, char** argv) {
             if (i + 1 >= argc) usage(a + " needs a value");
             return argv[++i];
         };
+        if (a == "--help") {
+            std::cout << kUsage;
+            std::exit(0);
+        }
+        if (a == "--version") {
+            std::cout << "escape " ESCAPE_VERSION "\n";
+            std::exit(0);
+        }
         if (a == "--headless") o.headless = true;
         else if (a == "--script") o.script = value();
         else if (a == "--art") o.art.push_back(value());

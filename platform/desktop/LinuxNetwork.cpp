@@ -110,6 +110,9 @@ void LinuxNetwork::poll() {
             }
             if (n == 0) break;
             int len = static_cast<int>(n);
+            // NLMSG_OK compares the header's unsigned length with the signed length left.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
             for (auto* h = reinterpret_cast<nlmsghdr*>(buf); NLMSG_OK(h, len); h = NLMSG_NEXT(h, len)) {
                 switch (h->nlmsg_type) {
                 case RTM_NEWLINK:
@@ -119,6 +122,7 @@ void LinuxNetwork::poll() {
                 default: break;
                 }
             }
+#pragma GCC diagnostic pop
         }
         // In forced mode the system's notices change nothing that the game can see.
         if (notice && force_ == NetworkForce::None) report();

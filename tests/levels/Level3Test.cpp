@@ -322,8 +322,8 @@ TEST(Level3Art, EntryScenesHaveTheirLabelsAndChildren) {
         EXPECT_NE(std::find(s.stops.begin(), s.stops.end(), *a3), s.stops.end()) << name << " rests at a3";
         const std::vector<std::pair<std::string, int>> needs{{"hitMc", *a1}, {"obj" + std::to_string(item) + "_0", *a3}};
         for (const auto& [child, f] : needs) {
-            const bool there = std::any_of(s.children.begin(), s.children.end(), [&](const pf::Placement& p) {
-                return p.name == child && p.from <= f && (p.toEnd || p.to >= f);
+            const bool there = std::any_of(s.children.begin(), s.children.end(), [&, &wanted = child, at = f](const pf::Placement& p) {
+                return p.name == wanted && p.from <= at && (p.toEnd || p.to >= at);
             });
             EXPECT_TRUE(there) << name << " needs " << child << " on frame " << f;
         }

@@ -328,8 +328,8 @@ TEST(Level4Art, EntryScenesHaveTheirLabelsAndChildren) {
         }
         for (const auto& [child, label] : n.children) {
             const int f = *s.frameOfLabel(label);
-            const bool there = std::any_of(s.children.begin(), s.children.end(), [&](const pf::Placement& p) {
-                return p.name == child && p.from <= f && (p.toEnd || p.to >= f);
+            const bool there = std::any_of(s.children.begin(), s.children.end(), [&, &wanted = child](const pf::Placement& p) {
+                return p.name == wanted && p.from <= f && (p.toEnd || p.to >= f);
             });
             EXPECT_TRUE(there) << name << " needs " << child << " at " << label;
         }
