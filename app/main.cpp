@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Art.h"
+#include "Assets.h"
 #include "DesktopServices.h"
 #include "Driver.h"
 #include "FileStore.h"
@@ -14,6 +15,7 @@
 #include "Window.h"
 #include "Fakes.h"
 #include "Levels.h"
+#include "Log.h"
 #include "MainClass.h"
 #include "Settings.h"
 #include "Stage.h"
@@ -26,13 +28,15 @@ struct Options {
     std::vector<std::string> art;
     std::string dataDir;
     std::string network;
+    std::string assets;        // --assets: the game's assets folder, for trying changed art
     bool androidSim = false;
     bool artOverGame = false;  // --art-over: the paths replace symbols of the game's art
 };
 
 const char* const kUsage =
-    "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
+    "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]... [--assets DIR]\n"
     "       escape --headless --script FILE [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
+    "              [--assets DIR]\n"
     "       escape --help | --version\n";
 
 [[noreturn]] void usage(const std::string& why) {
@@ -64,6 +68,7 @@ Options parse(int argc, char** argv) {
             o.artOverGame = true;
         }
         else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--assets") o.assets = value();
         else if (a == "--network") {
             o.network = value();
             if (o.network != "up" && o.network != "down") usage("--network takes up or down");
@@ -75,26 +80,39 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
-const std::string kAssets = ESCAPE_ASSETS_DIR;
+// Whether the game plays: not when --art alone shows art with no game behind it.
+bool withGame(const Options& o) { return o.art.empty() || o.artOverGame; }
+
+// The game's assets folder; when the game plays, one that lacks a part ends the start.
+std::filesystem::path theAssets(const Options& o) {
+    std::filesystem::path dir = pf::findAssets(o.assets);
+    if (withGame(o)) {
+        if (std::string why = pf::checkAssets(dir); !why.empty()) {
+            pf::log(why);
+            std::exit(2);
+        }
+    }
+    return dir;
+}
 
 // The game's own art, or the art given with --art (a fixture with no game behind it).
-std::shared_ptr<const pf::Art> loadTheArt(const Options& o) {
+std::shared_ptr<const pf::Art> loadTheArt(const Options& o, const std::filesystem::path& assets) {
     try {
-        if (!o.art.empty() && !o.artOverGame) return pf::loadArtPaths(o.art);
-        std::vector<std::string> paths{kAssets + "/art"};
+        if (!withGame(o)) return pf::loadArtPaths(o.art);
+        std::vector<std::string> paths{(assets / "art").string()};
         paths.insert(paths.end(), o.art.begin(), o.art.end());
         return pf::loadArtPaths(paths);
     } catch (const pf::ArtError& e) {
-        std::cerr << "escape: " << e.what() << "\n";
+        pf::log(e.what());
         std::exit(2);
     }
 }
 
-GameSettings loadTheSettings() {
+GameSettings loadTheSettings(const std::filesystem::path& assets) {
     try {
-        return readSettings(ESCAPE_SETTINGS_FILE);
+        return readSettings((assets / "settings.json").string());
     } catch (const std::exception& e) {
-        std::cerr << "escape: " << e.what() << "\n";
+        pf::log(e.what());
         std::exit(2);
     }
 }
@@ -103,14 +121,15 @@ GameSettings loadTheSettings() {
 std::filesystem::path freshDataDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "escape-script-XXXXXX").string();
     if (!mkdtemp(tmpl.data())) {
-        std::cerr << "escape: cannot make a folder for the saves in " << std::filesystem::temp_directory_path() << "\n";
+        pf::log("cannot make a folder for the saves in " + std::filesystem::temp_directory_path().string());
         std::exit(2);
     }
     return tmpl;
 }
 
 int runScript(const Options& o) {
-    auto art = loadTheArt(o);
+    const auto assets = theAssets(o);
+    auto art = loadTheArt(o, assets);
     pf::FakeServices fakes;
     fakes.app.android = o.androidSim;
     // --network sets the state the game starts with; the script's network lines move it on.
@@ -118,8 +137,8 @@ int runScript(const Options& o) {
     // Saves go to real files, but never into the player's own folder.
     const bool ownDir = o.dataDir.empty();
     const std::filesystem::path dir = ownDir ? freshDataDir() : std::filesystem::path(o.dataDir);
-    const bool withGame = o.art.empty() || o.artOverGame;
-    const GameSettings settings = withGame ? loadTheSettings() : GameSettings{};
+    const bool game = withGame(o);
+    const GameSettings settings = game ? loadTheSettings(assets) : GameSettings{};
 
     // One run of the application: its stores read afresh from the folder, its stage, its game.
     struct Session {
@@ -136,7 +155,7 @@ int runScript(const Options& o) {
     };
     auto boot = [&] {
         auto s = std::make_unique<Session>(dir, fakes.services(), art);
-        if (withGame) s->game = std::make_unique<MainClass>(s->stage, s->services, settings, makeLevelFactory());
+        if (game) s->game = std::make_unique<MainClass>(s->stage, s->services, settings, makeLevelFactory());
         else s->stage.createRoot();
         return s;
     };
@@ -174,8 +193,10 @@ int runScript(const Options& o) {
 }
 
 int runGame(const Options& o) {
-    auto art = loadTheArt(o);
+    const auto assets = theAssets(o);
+    auto art = loadTheArt(o, assets);
     pf::DesktopOptions d;
+    d.soundsDir = (assets / "sounds").string();
     d.dataDir = o.dataDir;
     d.network = o.network == "up" ? pf::NetworkForce::Up : o.network == "down" ? pf::NetworkForce::Down : pf::NetworkForce::None;
     d.androidSim = o.androidSim;
@@ -184,9 +205,11 @@ int runGame(const Options& o) {
     pf::Stage stage(art, &services);
     desk.attach(stage);
     std::unique_ptr<MainClass> game;
-    if (o.art.empty() || o.artOverGame) game = std::make_unique<MainClass>(stage, services, loadTheSettings(), makeLevelFactory());
+    if (withGame(o)) game = std::make_unique<MainClass>(stage, services, loadTheSettings(assets), makeLevelFactory());
     else stage.createRoot();
-    int code = pf::runWindow(stage, desk);
+    pf::WindowOptions w;
+    w.iconPath = (assets / "icon.png").string();
+    int code = pf::runWindow(stage, desk, w);
     game.reset();
     return code;
 }
@@ -200,7 +223,7 @@ int main(int argc, char** argv) {
         return runGame(o);
     } catch (const std::exception& e) {
         // A fault in the game or its art: said plainly, the saves left as they were.
-        std::cerr << "escape: " << e.what() << "\n";
+        pf::log(e.what());
         return 1;
     }
 }

@@ -1,10 +1,10 @@
 // The level object: creation, the play page, the start and reset of a run, the save store,
 // and the helpers that every other part of the engine uses.
 #include "LevelEngine.h"
+#include "Log.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <stdexcept>
 
 using pf::ClipPtr;
@@ -609,8 +609,7 @@ bool LevelEngine::LOAD_FUN() {
         Score = score;
         return true;
     } catch (const LoadError& e) {
-        std::cerr << "level store \"" << VARIANT.storeName << "\": key \"" << e.key << "\": " << e.what
-                  << "; the level starts afresh\n";
+        pf::log(std::string("level store \"") + VARIANT.storeName + "\": key \"" + e.key + "\": " + e.what + "; the level starts afresh");
         return false;
     }
 }

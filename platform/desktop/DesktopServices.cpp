@@ -34,7 +34,6 @@ void DesktopServices::attach(Stage& stage) {
 void DesktopServices::poll() {
     network.poll();
     sound.idle();
-    browser.reap();
 }
 
 AdScreen DesktopServices::adScreen() const {

@@ -18,7 +18,7 @@
 #include "SdlSound.h"
 #include "Services.h"
 #include "SimAds.h"
-#include "XdgBrowser.h"
+#include "Browser.h"
 
 namespace pf {
 
@@ -29,7 +29,7 @@ struct DesktopOptions {
     NetworkForce network = NetworkForce::None;   // --network up|down
     bool androidSim = false;                     // --android-sim: phone behaviour, simulated ads
     SimAdsOptions ads;                           // how the simulated ads answer
-    std::string soundsDir;                       // empty: the game's assets/sounds
+    std::string soundsDir;                       // empty: sounds/ of the game's assets folder
 };
 
 class DesktopServices {
@@ -41,7 +41,7 @@ public:
     Services services();
     // Gives the simulated ads the stage's clock.
     void attach(Stage& stage);
-    // One pass of the main loop: network notices, ended browser processes.
+    // One pass of the main loop: network notices, the sound device paused while nothing plays.
     void poll();
     // What the simulated ads cover now (nothing without --android-sim).
     AdScreen adScreen() const;
@@ -49,7 +49,7 @@ public:
     SdlSound sound;
     FileStoreService stores;
     LinuxNetwork network;
-    XdgBrowser browser;
+    Browser browser;
     DesktopApp app;
     // Set only with --android-sim.
     SimBannerAds* simBanner() { return simBanner_; }

@@ -1,4 +1,5 @@
 #include "FileStore.h"
+#include "Log.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -9,7 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iostream>
 
 namespace pf {
 
@@ -160,8 +160,7 @@ void FileStore::load() {
         case Read::Missing: return;
         case Read::Special:
             // Not ours to move or replace: the store starts empty and never writes there.
-            std::cerr << "escape: save store \"" << name_ << "\": " << file_.string() << " " << why
-                      << "; it is left alone, the store starts empty and will not be written\n";
+            pf::log(std::string("save store \"") + name_ + "\": " + file_.string() + " " + why + "; it is left alone, the store starts empty and will not be written");
             keepFile_ = true;
             return;
         case Read::Failed: break;
@@ -196,18 +195,16 @@ void FileStore::setAside(const std::string& why) {
 
 void FileStore::moveAside(const std::string& why) {
     std::error_code ec;
-    std::cerr << "escape: save store \"" << name_ << "\": " << file_.string() << " " << why << "\n";
+    pf::log(std::string("save store \"") + name_ + "\": " + file_.string() + " " + why);
     std::string base = file_.string() + ".corrupt-" + timestamp();
     fs::path aside = base;
     for (int i = 2; fs::exists(aside, ec); ++i) aside = base + "-" + std::to_string(i);
     if (::rename(file_.c_str(), aside.c_str()) != 0) {
-        std::cerr << "escape: save store \"" << name_ << "\": cannot move " << file_.string() << " aside ("
-                  << reason(errno) << "); it is kept and will not be written over\n";
+        pf::log(std::string("save store \"") + name_ + "\": cannot move " + file_.string() + " aside (" + reason(errno) + "); it is kept and will not be written over");
         keepFile_ = true;
     } else {
-        std::cerr << "escape: save store \"" << name_ << "\": moved to " << aside.string()
-                  << "; starting empty\n";
-        if (auto e = syncDir(dir_); !e.empty()) std::cerr << "escape: " << e << "\n";
+        pf::log(std::string("save store \"") + name_ + "\": moved to " + aside.string() + "; starting empty");
+        if (auto e = syncDir(dir_); !e.empty()) pf::log(e);
     }
 }
 
@@ -240,7 +237,7 @@ std::vector<std::string> FileStore::keys() const {
 
 bool FileStore::flush() {
     auto fail = [&](const std::string& what) {
-        std::cerr << "escape: save store \"" << name_ << "\": " << what << "\n";
+        pf::log(std::string("save store \"") + name_ + "\": " + what);
         return false;
     };
     if (keepFile_) return fail("not written, so that " + file_.string() + " (not readable as a save) is not replaced");
@@ -259,7 +256,7 @@ bool FileStore::flush() {
         fs::create_directories(dir_, ec);
         if (ec) return fail("cannot make folder " + dir_.string() + ": " + ec.message());
         if (auto e = syncDir(dir_.parent_path().empty() ? fs::path(".") : dir_.parent_path()); !e.empty())
-            std::cerr << "escape: " << e << "\n";
+            pf::log(e);
     }
 
     const std::string content = serialized();
@@ -291,11 +288,10 @@ void FileStore::clear() {
     if (keepFile_) return;  // the unreadable file stays where it is
     if (::unlink(file_.c_str()) != 0) {
         if (errno != ENOENT)
-            std::cerr << "escape: save store \"" << name_ << "\": cannot remove " << file_.string() << ": "
-                      << reason(errno) << "\n";
+            pf::log(std::string("save store \"") + name_ + "\": cannot remove " + file_.string() + ": " + reason(errno));
         return;
     }
-    if (auto e = syncDir(dir_); !e.empty()) std::cerr << "escape: " << e << "\n";
+    if (auto e = syncDir(dir_); !e.empty()) pf::log(e);
 }
 
 // ------------------------------------------------------------------ FileStoreService

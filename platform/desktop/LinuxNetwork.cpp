@@ -1,4 +1,5 @@
 #include "LinuxNetwork.h"
+#include "Log.h"
 
 #include <ifaddrs.h>
 #include <linux/netlink.h>
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <iostream>
 
 namespace pf {
 
@@ -38,15 +38,14 @@ LinuxNetwork::~LinuxNetwork() {
 void LinuxNetwork::openSocket() {
     int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (fd < 0) {
-        std::cerr << "escape: no netlink socket (" << std::strerror(errno) << "); checking the network once a second\n";
+        pf::log(std::string("no netlink socket (") + std::strerror(errno) + "); checking the network once a second");
         return;
     }
     sockaddr_nl addr{};
     addr.nl_family = AF_NETLINK;
     addr.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        std::cerr << "escape: cannot listen for network changes (" << std::strerror(errno)
-                  << "); checking the network once a second\n";
+        pf::log(std::string("cannot listen for network changes (") + std::strerror(errno) + "); checking the network once a second");
         ::close(fd);
         return;
     }
@@ -102,8 +101,7 @@ void LinuxNetwork::poll() {
                     notice = true;
                     continue;
                 }
-                std::cerr << "escape: the netlink socket failed (" << std::strerror(errno)
-                          << "); checking the network once a second\n";
+                pf::log(std::string("the netlink socket failed (") + std::strerror(errno) + "); checking the network once a second");
                 ::close(fd_);
                 fd_ = -1;
                 break;

@@ -1,4 +1,5 @@
 #include "Renderer.h"
+#include "Log.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -6,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 namespace pf {
 
@@ -65,10 +65,10 @@ Renderer::Renderer(SDL_Renderer* renderer, std::string fontPath)
     if (TTF_Init() == 0) {
         ttf_ = true;
     } else {
-        std::cerr << "escape: no text drawing (" << TTF_GetError() << ")\n";
+        pf::log(std::string("no text drawing (") + TTF_GetError() + ")");
         fontPath_.clear();
     }
-    if (ttf_ && fontPath_.empty()) std::cerr << "escape: no font found; texts are not drawn\n";
+    if (ttf_ && fontPath_.empty()) pf::log("no font found; texts are not drawn");
 }
 
 Renderer::~Renderer() {
@@ -353,7 +353,7 @@ TTF_Font* Renderer::font(int px) {
     if (it != fonts_.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
     if (!f && !warned_) {
-        std::cerr << "escape: cannot open font " << fontPath_ << ": " << TTF_GetError() << "\n";
+        pf::log(std::string("cannot open font ") + fontPath_ + ": " + TTF_GetError());
         warned_ = true;
     }
     fonts_[px] = f;

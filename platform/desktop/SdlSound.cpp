@@ -3,19 +3,20 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <iostream>
+#include "Assets.h"
+#include "Log.h"
 
 namespace pf {
 
 SdlSound::SdlSound(std::string soundsDir)
-    : dir_(soundsDir.empty() ? std::string(ESCAPE_ASSETS_DIR) + "/sounds" : std::move(soundsDir)) {
+    : dir_(soundsDir.empty() ? (findAssets() / "sounds").string() : std::move(soundsDir)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "escape: no sound (" << SDL_GetError() << ")\n";
+        pf::log(std::string("no sound (") + SDL_GetError() + ")");
         return;
     }
     sdlAudio_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "escape: no sound (" << Mix_GetError() << ")\n";
+        pf::log(std::string("no sound (") + Mix_GetError() + ")");
         return;
     }
     open_ = true;
@@ -47,11 +48,11 @@ Mix_Chunk* SdlSound::chunk(const std::string& name) {
     Mix_Chunk* c = nullptr;
     // A sound's name is a plain file name inside the sounds folder, never a path.
     if (!isPlainStoreName(name) || name.front() == '.') {
-        std::cerr << "escape: sound name \"" << name << "\" is not a plain name\n";
+        pf::log(std::string("sound name \"") + name + "\" is not a plain name");
     } else {
         const std::string file = dir_ + "/" + name + ".wav";
         c = Mix_LoadWAV(file.c_str());
-        if (!c) std::cerr << "escape: sound \"" << name << "\": cannot read " << file << ": " << Mix_GetError() << "\n";
+        if (!c) pf::log(std::string("sound \"") + name + "\": cannot read " + file + ": " + Mix_GetError());
     }
     chunks_[name] = c;
     return c;
@@ -69,7 +70,7 @@ void SdlSound::play(const std::string& name) {
     // Every channel is busy: make more, so that this press is heard over the others.
     if (channels_ >= 256) return;  // a flood of presses: the ones already playing are enough
     channels_ = Mix_AllocateChannels(channels_ * 2);
-    if (Mix_PlayChannel(-1, c, 0) < 0) std::cerr << "escape: cannot play \"" << name << "\": " << Mix_GetError() << "\n";
+    if (Mix_PlayChannel(-1, c, 0) < 0) pf::log(std::string("cannot play \"") + name + "\": " + Mix_GetError());
 }
 
 void SdlSound::stopAll() {

@@ -1,9 +1,9 @@
 #pragma once
-// Sounds through SDL2_mixer: the library sound NAME is assets/sounds/NAME.wav, read once
-// on its first play. Each play takes a free channel (more are made when all are busy), so
-// quick presses overlap; stopAll() halts every channel. While no sound plays, idle()
-// pauses the audio device (it mixes nothing then); the next play starts it again. Without
-// an audio device the service stays silent and every call is harmless.
+// Sounds through SDL2_mixer: the library sound NAME is sounds/NAME.wav of the assets folder
+// (Assets.h), read once on its first play. Each play takes a free channel (more are made when
+// all are busy), so quick presses overlap; stopAll() halts every channel. While no sound
+// plays, idle() pauses the audio device (it mixes nothing then); the next play starts it
+// again. Without an audio device the service stays silent and every call is harmless.
 
 #include <map>
 #include <string>
@@ -16,7 +16,7 @@ namespace pf {
 
 class SdlSound : public SoundService {
 public:
-    // soundsDir empty: the game's assets/sounds.
+    // soundsDir empty: sounds/ of the game's assets folder.
     explicit SdlSound(std::string soundsDir = {});
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;

@@ -1,7 +1,7 @@
 #include "SimAds.h"
+#include "Log.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace pf {
 
@@ -9,7 +9,7 @@ namespace pf {
 
 TimerId SimClock::after(double ms, std::function<void()> fn) {
     if (!sched_) {
-        std::cerr << "escape: simulated ads have no clock yet; the call is dropped\n";
+        pf::log("simulated ads have no clock yet; the call is dropped");
         return 0;
     }
     std::weak_ptr<char> alive = alive_;

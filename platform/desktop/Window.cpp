@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iostream>
 #include <optional>
 
 #include "DesktopServices.h"
 #include "Renderer.h"
 #include "Stage.h"
+#include "Log.h"
 
 namespace pf {
 
@@ -315,7 +315,7 @@ private:
 
 int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::cerr << "escape: no display (" << SDL_GetError() << ")\n";
+        pf::log(std::string("no display (") + SDL_GetError() + ")");
         return 1;
     }
     desk.attach(stage);
@@ -324,7 +324,7 @@ int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
     SDL_Window* win = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!win) {
-        std::cerr << "escape: cannot open a window (" << SDL_GetError() << ")\n";
+        pf::log(std::string("cannot open a window (") + SDL_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;
     }
@@ -333,13 +333,13 @@ int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
             SDL_SetWindowIcon(win, icon);
             SDL_FreeSurface(icon);
         } else {
-            std::cerr << "escape: no window icon (" << IMG_GetError() << ")\n";
+            pf::log(std::string("no window icon (") + IMG_GetError() + ")");
         }
     }
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, 0);
     if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
     if (!ren) {
-        std::cerr << "escape: cannot draw in the window (" << SDL_GetError() << ")\n";
+        pf::log(std::string("cannot draw in the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(win);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return 1;

@@ -37,7 +37,7 @@ class DesktopServices;
 
 struct WindowOptions {
     std::string title = "Room Escape";
-    std::string iconPath = ESCAPE_ASSETS_DIR "/icon.png";  // the window's icon (a PNG); "": none
+    std::string iconPath;       // the window's icon (a PNG); empty: none
     int width = 0, height = 0;  // the window's first size; 0: the stage's size
     std::string fontPath;       // empty: the font fontconfig gives for "DejaVu Sans"
     double maxStepMs = 250;

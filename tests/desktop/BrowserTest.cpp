@@ -1,14 +1,14 @@
-// Opening web addresses: which addresses are handed over, and how (an argument vector).
+// Opening web addresses: which addresses are handed to the browser, and what a failure says.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include "XdgBrowser.h"
+#include "Browser.h"
 
 using pf::isOpenableUrl;
-using pf::XdgBrowser;
+using pf::Browser;
 
-TEST(XdgBrowser, OnlyPlainHttpAndHttpsAddressesAreOpened) {
+TEST(Browser, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     const std::vector<std::string> good = {
         "https://example.com/escape/privacy",
         "http://example.com",
@@ -45,40 +45,25 @@ TEST(XdgBrowser, OnlyPlainHttpAndHttpsAddressesAreOpened) {
     }
 }
 
-TEST(XdgBrowser, TheAddressIsOneArgumentOfXdgOpen) {
-    XdgBrowser b;
-    const std::string url = "https://example.com/a;b&c=$(x) 'q'";
-    EXPECT_EQ(b.commandFor(url), (std::vector<std::string>{"xdg-open", url}));
-}
-
-TEST(XdgBrowser, ARefusedAddressStartsNothingAndIsLogged) {
-    XdgBrowser b("true");
+TEST(Browser, AnAcceptedAddressIsHandedOverAsItIsAndARefusedOneNeverIs) {
+    std::vector<std::string> opened;
+    Browser b([&](const char* url) {
+        opened.emplace_back(url);
+        return 0;
+    });
+    const std::string odd = "https://example.com/a;b&c=$(x)'q'";
+    b.open(odd, "_blank");
     ::testing::internal::CaptureStderr();
     b.open("file:///etc/passwd", "_blank");
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("file:///etc/passwd"), std::string::npos) << err;
-    EXPECT_EQ(b.started(), 0);
-    EXPECT_EQ(b.running(), 0u);
+    EXPECT_EQ(opened, std::vector<std::string>{odd});
+    EXPECT_NE(err.find("escape: not opening \"file:///etc/passwd\""), std::string::npos) << err;
 }
 
-TEST(XdgBrowser, AStartedProgramIsNotWaitedForAndIsCollectedLater) {
-    // "true" stands in for xdg-open: it ends at once and opens nothing.
-    XdgBrowser b("true");
-    b.open("https://example.com/escape", "_blank");
-    EXPECT_EQ(b.started(), 1);
-    ASSERT_EQ(b.running(), 1u);
-    // Wait, without collecting it, until the child has ended; then reap() collects it.
-    siginfo_t info{};
-    ASSERT_EQ(::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT), 0);
-    b.reap();
-    EXPECT_EQ(b.running(), 0u);
-}
-
-TEST(XdgBrowser, AMissingProgramIsReportedNotFatal) {
-    XdgBrowser b("escape-no-such-program");
+TEST(Browser, ABrowserThatCannotStartIsLoggedNotFatal) {
+    Browser b([](const char*) { return SDL_SetError("no browser here"); });
     ::testing::internal::CaptureStderr();
     b.open("https://example.com", "_blank");
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(b.started(), 0);
-    EXPECT_NE(err.find("escape-no-such-program"), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot open \"https://example.com\": no browser here"), std::string::npos) << err;
 }

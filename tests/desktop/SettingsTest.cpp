@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "XdgBrowser.h"
+#include "Browser.h"
 
 TEST(Settings, TheBuildsSettingsFileHoldsEveryIdentifierAndAddress) {
     std::ifstream in(ESCAPE_SETTINGS_FILE);
