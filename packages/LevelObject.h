@@ -6,7 +6,7 @@
 
 #include "Clip.h"
 
-class MainClass;
+class LevelHost;
 
 class LevelObject {
 public:
@@ -25,4 +25,4 @@ public:
 
 // Creates the level object of level `level` (1..4) for its stage clip `MainGameMc<level>`.
 using LevelFactory =
-    std::function<std::shared_ptr<LevelObject>(MainClass& root, int level, const pf::ClipPtr& stageClip)>;
+    std::function<std::shared_ptr<LevelObject>(LevelHost& host, int level, const pf::ClipPtr& stageClip)>;

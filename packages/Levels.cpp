@@ -9,10 +9,9 @@
 #include "Level2.h"
 #include "Level3.h"
 #include "Level4.h"
-#include "MainClass.h"
 
 LevelFactory makeLevelFactory() {
-    return [](MainClass& root, int level, const pf::ClipPtr& stageClip) -> std::shared_ptr<LevelObject> {
+    return [](LevelHost& root, int level, const pf::ClipPtr& stageClip) -> std::shared_ptr<LevelObject> {
         switch (level) {
             case 1: return std::make_shared<Level1>(root, stageClip);
             case 2: return std::make_shared<Level2>(root, stageClip);

@@ -338,6 +338,26 @@ void MainClass::Main_EnabledFunc() { stage_.setInputLocked(false); }
 
 bool MainClass::rootShows(const char* name) const { return GAME_MC->currentLabel() == name; }
 
+pf::ClipPtr MainClass::endOverlay() const {
+    pf::ClipPtr overlay = GAME_MC ? GAME_MC->findChild("nMc") : nullptr;
+    return overlay ? overlay : ADSCLIP;
+}
+
+void MainClass::showEndOverlay() {
+    if (pf::ClipPtr overlay = endOverlay()) {
+        overlay->visible = true;
+        overlay->gotoAndStop("a2");  // its handler there keeps the sub-clip in ADS_SUBCLIP
+    }
+    if (ADS_SUBCLIP) ADS_SUBCLIP->gotoAndPlay("a2");
+}
+
+void MainClass::restEndOverlay() {
+    if (pf::ClipPtr overlay = endOverlay()) {
+        overlay->gotoAndStop("a1");
+        overlay->visible = true;
+    }
+}
+
 bool MainClass::overlayUp() const { return ADSCLIP && ADSCLIP->currentLabel() == "a2"; }
 
 pf::ClipPtr MainClass::loaderAnim() const { return GAME_MC->findChild("mainloadmc"); }

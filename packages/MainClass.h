@@ -2,7 +2,7 @@
 // The root clip's class: start-up, the screens before a level, the game screen and the
 // end-of-level hand-off, ads, lifecycle, the back key and the exit dialog.
 //
-// The fields are public: the level objects read and write the root's flags directly.
+// The fields are public. A level object sees the root only as its LevelHost.
 // The handlers run on the root clip's frames, on taps and on the events of the application
 // and of the two ad services.
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Clip.h"
+#include "LevelHost.h"
 #include "LevelObject.h"
 #include "Scheduler.h"
 #include "Services.h"
@@ -28,7 +29,7 @@ struct GameSettings {
     std::array<std::string, 6> WalkIdArr;  // walkthrough pages; 1..4 used, 0 and 5 ""
 };
 
-class MainClass {
+class MainClass : public LevelHost {
 public:
     // Creates the root clip on the stage and starts the game: the loading screen runs at once.
     MainClass(pf::Stage& stage, pf::Services services, GameSettings settings, LevelFactory factory);
@@ -36,23 +37,15 @@ public:
     MainClass(const MainClass&) = delete;
     MainClass& operator=(const MainClass&) = delete;
 
-    pf::Stage& stage() { return stage_; }
-    const pf::Services& services() const { return services_; }
+    pf::Stage& stage() override { return stage_; }
+    const pf::Services& services() const override { return services_; }
     const GameSettings& settings() const { return settings_; }
 
-    // ---- root clip state
-    pf::ClipPtr GAME_MC;  // the root clip
+    // ---- root clip state (the flags a level shares are the host's, LevelHost.h)
     int LEVEL_NUM = 0;
     pf::ClipPtr SELECT_CLIP;
     int SELECT_NUM = 0;  // the number SELECT_CLIP carried when it was chosen
     std::array<std::shared_ptr<LevelObject>, 5> Obj{};  // Obj[1] .. Obj[4]
-    bool GAME_STARTED = false;
-    bool HINT_PRESSED = false;
-    bool HOME_PRESSED = false;
-    bool GAME_DEACTIVE = false;
-    bool gameInterPause = false;
-    bool LevelCompletbg = false;
-    bool adIsshowed = false;
     bool FinalAdShow = false;
     bool ExitAdShow = false;
     bool BackPressed = false;
@@ -75,18 +68,20 @@ public:
     pf::ClipPtr ADS_SUBCLIP;
 
     // ---- services for the level objects
-    void playSound(const std::string& name);
-    void rateBtnFun(const pf::MouseEvent& e);
-    void HINT_CHECK_FUN();
-    void preloadInterstitialAd();
-    void disposeInterstitial();
-    void destroyAd();
-    void banner_new();
-    void Level_next();
-    void Main_DisabledFunc();
-    void Main_EnabledFunc();
+    void playSound(const std::string& name) override;
+    void rateBtnFun(const pf::MouseEvent& e) override;
+    void HINT_CHECK_FUN() override;
+    void preloadInterstitialAd() override;
+    void disposeInterstitial() override;
+    void destroyAd() override;
+    void banner_new() override;
+    void Level_next() override;
+    void Main_DisabledFunc() override;
+    void Main_EnabledFunc() override;
     // Empties the slot Obj[n]: the object is detached at once and destroyed later.
-    void dropLevel(int n);
+    void dropLevel(int n) override;
+    void showEndOverlay() override;
+    void restEndOverlay() override;
 
     // True while the exit dialog is on screen.
     bool exitDialogOpen() const { return exitDialogOpen_; }
@@ -169,6 +164,7 @@ private:
     void handToFinalPage();  // stops the level of LEVEL_NUM and shows its final page
     bool rootShows(const char* label) const;
     bool overlayUp() const;  // nMc stands on "a2"
+    pf::ClipPtr endOverlay() const;  // nMc, or null
     pf::ClipPtr loaderAnim() const;
     pf::ClipPtr exitDialog() const;
     void saveLiveLevels();

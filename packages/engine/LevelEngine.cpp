@@ -14,43 +14,9 @@ using pf::Value;
 
 // ============================================================================ variants
 
-LevelVariant LevelVariant::forLevel(int level) {
-    LevelVariant v;
-    v.level = level;
-    switch (level) {
-    case 1:
-        v.storeName = "Zorvi1";
-        v.upArrowMoves = false;
-        break;
-    case 2:
-        v.storeName = "zorvik2";
-        v.resetRestoresDropRules = true;
-        v.knowsGatedRoom = true;
-        break;
-    case 3:
-        v.storeName = "Zorvik312";
-        v.zoomCheckStoresTable = false;
-        v.knowsWindowGroup = true;
-        v.knowsTwoPlace = true;
-        break;
-    case 4:
-        v.storeName = "zorvik4";
-        v.zoomCheckStoresTable = false;
-        v.saveLoadPressed = true;
-        v.knowsHitArea = true;
-        v.subClipTakes6Is2 = true;
-        v.knowsTwoPlace = true;
-        v.knowsZoomOrRoom = true;
-        break;
-    default:
-        throw std::invalid_argument("LevelVariant::forLevel: no level " + std::to_string(level));
-    }
-    return v;
-}
-
 // ============================================================================ creation
 
-LevelEngine::LevelEngine(MainClass& root, ClipPtr stageClip, LevelData data)
+LevelEngine::LevelEngine(LevelHost& root, ClipPtr stageClip, LevelData data)
     : ROOT(root),
       START(std::move(data)),
       VARIANT(START.variant),
@@ -161,8 +127,8 @@ ClipPtr LevelEngine::ITEM_CLIP(int n) const {
 
 std::string LevelEngine::stageLabel() const { return GAME_LEVEL->currentLabel(); }
 
-void LevelEngine::DisabledFunc() { stage_->setInputLocked(true); }
-void LevelEngine::EnabledFunc() { stage_->setInputLocked(false); }
+void LevelEngine::DisabledFunc() { ROOT.Main_DisabledFunc(); }
+void LevelEngine::EnabledFunc() { ROOT.Main_EnabledFunc(); }
 
 void LevelEngine::STACK_FUN() {
     for (int n = 1; n <= 4; ++n)

@@ -5,7 +5,7 @@
 //
 //     class Level1 : public LevelEngine {
 //     public:
-//         Level1(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+//         Level1(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
 //         static LevelData DATA();            // the level's starting tables, as data
 //         void ZOOM_SHOTS_FUN_1() override;   // binders of room view a1's hotspots and props
 //         void IN_WIN_FUN(int k) override;    // dispatches to IN_WIN_1_FUN .. IN_WIN_4_FUN
@@ -59,8 +59,8 @@
 #include <vector>
 
 #include "Clip.h"
+#include "LevelHost.h"
 #include "LevelObject.h"
-#include "MainClass.h"
 #include "Services.h"
 
 // ============================================================================ drop rules
@@ -233,9 +233,6 @@ struct LevelVariant {
     bool knowsGatedRoom = false;    // kind 3 as gated room (Level 2)
     bool knowsTwoPlace = false;     // kind 3 as two-place (Levels 3, 4)
     bool knowsZoomOrRoom = false;   // kind 4 (Level 4)
-
-    // The four levels' variants.
-    static LevelVariant forLevel(int level);
 };
 
 // ============================================================================ level data
@@ -261,7 +258,7 @@ public:
     // The stage clip stands on "PLAYPAGE". Throws std::invalid_argument naming the level and
     // the table when the data disagree with themselves (lists of a rule of unequal length, a
     // table without its slot 0, ...).
-    LevelEngine(MainClass& root, pf::ClipPtr stageClip, LevelData data);
+    LevelEngine(LevelHost& root, pf::ClipPtr stageClip, LevelData data);
     ~LevelEngine() override;
     LevelEngine(const LevelEngine&) = delete;
     LevelEngine& operator=(const LevelEngine&) = delete;
@@ -274,7 +271,7 @@ public:
     bool detached() const { return !life_; }
 
     // ------------------------------------------------------------------ references
-    MainClass& ROOT;                 // the root clip's object: flags and services
+    LevelHost& ROOT;                 // the shell: the root's flags, its services, the end overlay
     const LevelData START;           // the starting tables, as given
     const LevelVariant VARIANT;      // = START.variant
     pf::ClipPtr GAME_LEVEL;          // the level stage clip (one per level class elsewhere: here one field)

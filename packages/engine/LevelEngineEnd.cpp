@@ -46,7 +46,7 @@ void LevelEngine::HOME_YES_FUN(const MouseEvent&) {
     if (auto c = STAGE_CHILD("HomeMc")) c->visible = false;
     // Emptying the slot detaches this object at once; the root destroys it later, so the
     // rest of this handler still runs on a live object.
-    MainClass& root = ROOT;
+    LevelHost& root = ROOT;
     root.dropLevel(VARIANT.level);
     root.HOME_PRESSED = false;
     root.GAME_STARTED = false;
@@ -159,7 +159,7 @@ void LevelEngine::cancelIntervals() {
 }
 
 namespace {
-bool ticking(const MainClass& r) {
+bool ticking(const LevelHost& r) {
     return r.GAME_STARTED && !r.HINT_PRESSED && !r.GAME_DEACTIVE && !r.HOME_PRESSED && !r.gameInterPause;
 }
 }  // namespace
@@ -221,12 +221,7 @@ void LevelEngine::FINAL_PAGE_FUN() {
     ROOT.LevelCompletbg = true;
     ROOT.disposeInterstitial();
     EnabledFunc();
-    ClipPtr overlay = ROOT.GAME_MC ? ROOT.GAME_MC->findChild("nMc") : nullptr;
-    if (!overlay) overlay = ROOT.ADSCLIP;
-    if (overlay) {
-        overlay->gotoAndStop("a1");
-        overlay->visible = true;
-    }
+    ROOT.restEndOverlay();
     // 6. - 8.
     TIMECNT = kCountdown;
     GAME_SO->clear();
@@ -248,7 +243,7 @@ void LevelEngine::NextLevelFun(const MouseEvent&) {
     GAME_SO->clear();
     cancelIntervals();
     if (sound_) sound_->stopAll();
-    MainClass& root = ROOT;
+    LevelHost& root = ROOT;
     root.HOME_PRESSED = false;
     root.GAME_STARTED = false;
     // Detaches this object at once; it is destroyed after this handler has returned.
@@ -257,11 +252,5 @@ void LevelEngine::NextLevelFun(const MouseEvent&) {
 }
 
 void LevelEngine::END_OVERLAY_FUN() {
-    // The overlay's "a2" handler (the root's) gets its animation ready.
-    ClipPtr overlay = ROOT.GAME_MC ? ROOT.GAME_MC->findChild("nMc") : nullptr;
-    if (overlay) {
-        overlay->visible = true;
-        overlay->gotoAndStop("a2");
-    }
-    if (ROOT.ADS_SUBCLIP) ROOT.ADS_SUBCLIP->gotoAndPlay("a2");
+    ROOT.showEndOverlay();
 }

@@ -2,7 +2,7 @@
 // The rows of a level's starting tables, written the way a level reads them: one call per
 // row, one target each (rules of several targets are written out as their struct).
 //
-//     LevelData d = rows::start(LevelVariant::forLevel(9), kItems, kHitFlags, kZooms);
+//     LevelData d = rows::start(variant(), kItems, kHitFlags, kZooms);
 //     d.OBJECT_PROC_ARR[1] = rows::zoom(23, 19, "a1");   // item 1 dropped on zoom 19 at "a1" sets flag 23
 //     d.ZOOM_COND_ARR = {{}, {rows::item(1)}, {rows::flag(41)}, ...};
 

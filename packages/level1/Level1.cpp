@@ -20,10 +20,19 @@ constexpr int ITEMS = 36;
 constexpr int HIT_FLAGS = 76;
 constexpr int ZOOMS = 32;
 
+// What sets this level's copy of the engine apart.
+LevelVariant variant() {
+    LevelVariant v;
+    v.level = 1;
+    v.storeName = "Zorvi1";
+    v.upArrowMoves = false;  // its Up arrow leads nowhere
+    return v;
+}
+
 }  // namespace
 
 LevelData Level1::DATA() {
-    LevelData d = start(LevelVariant::forLevel(1), ITEMS, HIT_FLAGS, ZOOMS);
+    LevelData d = start(variant(), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. Room view a1 starts
     // without any arrow; its Right arrow opens with zoom 6's swap puzzle.

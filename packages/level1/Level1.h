@@ -119,7 +119,7 @@ struct GlowFilter {
 
 class Level1 : public LevelEngine {
 public:
-    Level1(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+    Level1(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();

@@ -17,10 +17,20 @@ constexpr int ITEMS = 38;
 constexpr int HIT_FLAGS = 52;
 constexpr int ZOOMS = 28;
 
+// What sets this level's copy of the engine apart.
+LevelVariant variant() {
+    LevelVariant v;
+    v.level = 2;
+    v.storeName = "zorvik2";
+    v.resetRestoresDropRules = true;
+    v.knowsGatedRoom = true;
+    return v;
+}
+
 }  // namespace
 
 LevelData Level2::DATA() {
-    LevelData d = start(LevelVariant::forLevel(2), ITEMS, HIT_FLAGS, ZOOMS);
+    LevelData d = start(variant(), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. Room views a1, a2
     // and a3 stand in a row; a4 lies above a2, behind the Up arrow that zoom 10 opens, and

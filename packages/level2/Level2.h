@@ -81,7 +81,7 @@ enum Flag : int {
 
 class Level2 : public LevelEngine {
 public:
-    Level2(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+    Level2(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();

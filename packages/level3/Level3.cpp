@@ -14,10 +14,21 @@ constexpr int ITEMS = 29;
 constexpr int HIT_FLAGS = 51;
 constexpr int ZOOMS = 28;
 
+// What sets this level's copy of the engine apart.
+LevelVariant variant() {
+    LevelVariant v;
+    v.level = 3;
+    v.storeName = "Zorvik312";
+    v.zoomCheckStoresTable = false;
+    v.knowsWindowGroup = true;
+    v.knowsTwoPlace = true;
+    return v;
+}
+
 }  // namespace
 
 LevelData Level3::DATA() {
-    LevelData d = start(LevelVariant::forLevel(3), ITEMS, HIT_FLAGS, ZOOMS);
+    LevelData d = start(variant(), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and a fourth column, per stage frame 2..5. The four room views
     // stand in a row. a3's Right arrow starts off: zoom 19's door switches it on. No room

@@ -100,7 +100,7 @@ enum Flag : int {
 
 class Level3 : public LevelEngine {
 public:
-    Level3(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+    Level3(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();

@@ -14,10 +14,24 @@ constexpr int ITEMS = 21;
 constexpr int HIT_FLAGS = 37;
 constexpr int ZOOMS = 23;  // the room props 24 and 25 have no entry
 
+// What sets this level's copy of the engine apart.
+LevelVariant variant() {
+    LevelVariant v;
+    v.level = 4;
+    v.storeName = "zorvik4";
+    v.zoomCheckStoresTable = false;
+    v.saveLoadPressed = true;
+    v.knowsHitArea = true;
+    v.subClipTakes6Is2 = true;
+    v.knowsTwoPlace = true;
+    v.knowsZoomOrRoom = true;
+    return v;
+}
+
 }  // namespace
 
 LevelData Level4::DATA() {
-    LevelData d = start(LevelVariant::forLevel(4), ITEMS, HIT_FLAGS, ZOOMS);
+    LevelData d = start(variant(), ITEMS, HIT_FLAGS, ZOOMS);
 
     // Arrows: Right, Left, Up and Down, per stage frame 2..5. Room views a1, a2 and a3 stand
     // in a row; a4 lies above a2, behind the Up arrow that zoom 12's closed look opens, and

@@ -62,7 +62,7 @@ enum Flag : int {
 
 class Level4 : public LevelEngine {
 public:
-    Level4(MainClass& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
+    Level4(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();

@@ -192,7 +192,9 @@ expect m3_1/s_7 label a2
 }
 
 TEST(Drop, ALevelThatDoesNotKnowARuleLetsItsRowMiss) {
-    Harness h(LevelVariant::forLevel(1));  // Level 1 knows no hit-area rule
+    LevelVariant v = TestLevel::testVariant();
+    v.knowsHitArea = false;  // as in Levels 1 to 3
+    Harness h(v);
     h.startRun();
     RUN_OK(h, pick({"Clip1/obj7_0"}) + "tap Clip1/m3\ndrag md7 m3_1/hitMc1\nwait 100\nexpect md7 visible\nexpect m3_1/s_7 label a1\n");
     EXPECT_EQ(h.level().HIT_ID_ARR[10], 0);

@@ -40,7 +40,7 @@ std::shared_ptr<const pf::Art> testArt() {
 Harness::Harness(LevelVariant v, bool android)
     : services(fakes.services()), stage(testArt(), &services), variant(std::move(v)) {
     fakes.app.android = android;
-    LevelFactory factory = [this](MainClass& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
+    LevelFactory factory = [this](LevelHost& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
         if (n != 1) return std::make_shared<Idle>();
         ++created;
         return std::make_shared<TestLevel>(root, clip, variant);

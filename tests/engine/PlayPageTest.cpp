@@ -59,8 +59,9 @@ TEST(PlayPage, SaveWritesEveryKeyInOrderAndFlushesOnce) {
 }
 
 TEST(PlayPage, TheFourthLevelsStoreAlsoHoldsLoadPressed) {
-    LevelVariant v = LevelVariant::forLevel(4);
-    v.level = 1;  // played in the test level's slot, with Level 4's store and keys
+    LevelVariant v = TestLevel::testVariant();  // in the test level's slot, with Level 4's store and keys
+    v.storeName = "zorvik4";
+    v.saveLoadPressed = true;
     Harness h(v);
     h.startRun();
     h.level().SAVE_FUN();

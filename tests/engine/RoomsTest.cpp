@@ -107,7 +107,9 @@ expect MainGameMc1 label a3
 }
 
 TEST(Rooms, TheFirstLevelsUpArrowDoesNothing) {
-    Harness h(LevelVariant::forLevel(1));
+    LevelVariant v = TestLevel::testVariant();
+    v.upArrowMoves = false;  // as in Level 1
+    Harness h(v);
     h.startRun();
     h.level().GME_BTNARR[2][3] = 1;
     h.level().BTN_VISIBLE_FUN();

@@ -3,8 +3,9 @@
 using pf::ClipPtr;
 
 LevelVariant TestLevel::testVariant() {
-    LevelVariant v = LevelVariant::forLevel(1);
-    v.upArrowMoves = true;
+    LevelVariant v;
+    v.level = 1;
+    v.storeName = "Zorvi1";
     v.knowsHitArea = v.subClipTakes6Is2 = v.knowsWindowGroup = v.knowsGatedRoom = v.knowsTwoPlace =
         v.knowsZoomOrRoom = true;
     return v;
@@ -53,7 +54,7 @@ LevelData TestLevel::DATA(LevelVariant variant) {
     return d;
 }
 
-TestLevel::TestLevel(MainClass& root, const ClipPtr& stage, LevelVariant variant)
+TestLevel::TestLevel(LevelHost& root, const ClipPtr& stage, LevelVariant variant)
     : LevelEngine(root, stage, DATA(std::move(variant))) {}
 
 void TestLevel::ZOOM_SHOTS_FUN_1() { for (int n : {1, 2, 3}) Z_FUN(n, 1); }

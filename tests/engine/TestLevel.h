@@ -18,7 +18,7 @@
 
 class TestLevel : public LevelEngine {
 public:
-    TestLevel(MainClass& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant());
+    TestLevel(LevelHost& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant());
 
     // Level 1's slot and store, knowing every rule kind and moving with Up.
     static LevelVariant testVariant();

@@ -57,7 +57,7 @@ GameSettings testSettings() {
 }
 
 Game::Game(pf::StoreService* stores) : services(withStores(fakes.services(), stores)), stage(gameArt(), &services) {
-    LevelFactory factory = [](MainClass& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
+    LevelFactory factory = [](LevelHost& root, int n, const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
         if (n != 1) return std::make_shared<Idle>();
         return std::make_shared<Level1>(root, clip);
     };

@@ -45,7 +45,7 @@ GameSettings testSettings() {
 
 LevelGame::LevelGame(int levelNumber, Make make, pf::StoreService* stores)
     : number(levelNumber), services(withStores(fakes.services(), stores)), stage(gameArt(), &services) {
-    LevelFactory factory = [levelNumber, make](MainClass& root, int n,
+    LevelFactory factory = [levelNumber, make](LevelHost& root, int n,
                                                const pf::ClipPtr& clip) -> std::shared_ptr<LevelObject> {
         if (n != levelNumber) return std::make_shared<Idle>();
         return make(root, clip);

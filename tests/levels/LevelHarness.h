@@ -26,7 +26,7 @@ GameSettings testSettings();
 
 class LevelGame {
 public:
-    using Make = std::function<std::shared_ptr<LevelEngine>(MainClass&, const pf::ClipPtr&)>;
+    using Make = std::function<std::shared_ptr<LevelEngine>(LevelHost&, const pf::ClipPtr&)>;
     // stores: the stores of an earlier game (the application started again), or its own.
     LevelGame(int levelNumber, Make make, pf::StoreService* stores);
     virtual ~LevelGame() = default;
@@ -80,7 +80,7 @@ template <typename L, int N>
 class Game : public LevelGame {
 public:
     explicit Game(pf::StoreService* stores = nullptr)
-        : LevelGame(N, [](MainClass& root, const pf::ClipPtr& clip) { return std::make_shared<L>(root, clip); },
+        : LevelGame(N, [](LevelHost& root, const pf::ClipPtr& clip) { return std::make_shared<L>(root, clip); },
                     stores) {}
     L& level() {
         auto* p = dynamic_cast<L*>(&engine());

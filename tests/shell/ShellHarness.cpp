@@ -138,7 +138,8 @@ Harness::Harness(bool android, const std::vector<std::string>& overlays, bool vi
     : services(fakes.services()), stage(testArt(overlays), &services) {
     fakes.app.android = android;
     fakes.video.isSupported = video;
-    LevelFactory factory = [this](MainClass& root, int level, const pf::ClipPtr& clip) {
+    LevelFactory factory = [this](LevelHost& host, int level, const pf::ClipPtr& clip) {
+        MainClass& root = static_cast<MainClass&>(host);
         auto obj = std::make_shared<TestLevel>(*this, root, level, clip);
         made.push_back(obj);
         return obj;
