@@ -187,15 +187,17 @@ private:
 };
 
 // An allowed cover for this pair, or null.
-const AllowedCover* allowedFor(const std::vector<AllowedCover>& list, const Clip* by, const Clip* covered,
-                               bool coveredTakesSomeTap) {
-    for (const auto& a : list) {
+const AllowedCover* allowedFor(const Options& o, const Clip* by, const Clip* covered, bool coveredTakesSomeTap) {
+    for (const auto& a : o.allowed) {
         if (a.wholly && coveredTakesSomeTap) continue;
         for (const Clip* b = by; b; b = b->parent()) {
             if (!globMatch(a.by, b->path())) continue;
             if (within(covered, b)) continue;
             for (const Clip* c = covered; c; c = c->parent())
-                if (globMatch(a.covered, c->path())) return &a;
+                if (globMatch(a.covered, c->path())) {
+                    if (o.used) o.used(a);
+                    return &a;
+                }
         }
     }
     return nullptr;
@@ -247,7 +249,10 @@ double contrast(Color a, Color b) {
 std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, const Options& o) {
     std::vector<Offence> out;
     if (!stage.root()) return out;
-    auto text = [&out](const std::string& kind, const std::string& what) { out.push_back({kind, what, what}); };
+    auto text = [&out](const std::string& kind, const std::string& what, const std::string& s, const Clip* of,
+                       const Clip* by = nullptr) {
+        out.push_back({kind, what, what, s, of->path(), by ? by->path() : std::string()});
+    };
     Painter painter(measure, stage);
     const Rect stageRect{0, 0, stage.width(), stage.height()};
     painter.walk(*stage.root(), Xform{}, stageRect);
@@ -300,17 +305,17 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
             h.opaque = h.opaque || opaque;
         }
         for (const auto& [by, h] : covers) {
-            if (allowedFor(o.allowed, by, c.get(), takesSome)) continue;
+            if (allowedFor(o, by, c.get(), takesSome)) continue;
             const std::string pair = named(c.get()) + " is " + (h.opaque ? "drawn over" : "covered") + " by " + named(by);
             out.push_back({"covered", pair + " at (" + num(h.at.x) + ", " + num(h.at.y) + ") on " +
                                           std::to_string(h.points) + " of the points looked at",
-                           pair});
+                           pair, "", c->path(), by->path()});
         }
         if (underBanner)
             out.push_back({"banner",
                            named(c.get()) + " takes taps under the phone banner, at (" + num(bannerAt.x) + ", " +
                                num(bannerAt.y) + ")",
-                           named(c.get())});
+                           named(c.get()), "", c->path(), ""});
     }
 
     // ---- texts
@@ -333,22 +338,22 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
             return false;
         };
         const bool outOfSight = laterFills([&](const Paint& f) {
-            return inside(seen, f.rect, 0) && allowedFor(o.allowed, f.owner, t.owner, false);
+            return inside(seen, f.rect, 0) && allowedFor(o, f.owner, t.owner, false);
         });
         if (!outOfSight)
             laterFills([&](const Paint& f) {
-                if (allowedFor(o.allowed, f.owner, t.owner, false)) return false;
-                text("hidden", who + " is drawn over by " + named(f.owner));
+                if (allowedFor(o, f.owner, t.owner, false)) return false;
+                text("hidden", who + " is drawn over by " + named(f.owner), t.text, t.owner, f.owner);
                 return true;
             });
         if (outOfSight) continue;
         if (t.rect.w > t.box.w + 0.5 || ink.h > t.box.h + 0.5)
             text("overflow", who + " is " + num(t.rect.w) + " x " + num(ink.h) + " in a box of " + num(t.box.w) + " x " +
-                                 num(t.box.h));
+                                 num(t.box.h), t.text, t.owner);
         else if (!inside(ink, t.visible, 0.5))
             text("overflow", who + " is cut: drawn at (" + num(ink.x) + ", " + num(ink.y) + ") " + num(ink.w) + " x " +
                                  num(ink.h) + ", shown only within (" + num(t.visible.x) + ", " + num(t.visible.y) +
-                                 ") " + num(t.visible.w) + " x " + num(t.visible.h));
+                                 ") " + num(t.visible.w) + " x " + num(t.visible.h), t.text, t.owner);
         // The colour behind it: the fills drawn before it, over the window's white.
         double worst = 1e9;
         Color worstBack{};
@@ -371,7 +376,7 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
             s.precision(2);
             s << std::fixed << worst;
             text("contrast", who + " has a contrast of " + s.str() + ":1 (" + hex(t.color) + " on " +
-                                           hex(worstBack) + ")");
+                                           hex(worstBack) + ")", t.text, t.owner);
         }
     }
     return out;

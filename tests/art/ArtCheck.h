@@ -13,6 +13,7 @@
 //              it at some point of it.
 // Each offence names the clips (their paths, symbols and frames) or the text.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ struct Offence {
     std::string kind;  // covered, banner, overflow, hidden, contrast
     std::string what;  // the clips or the text, with symbols and frames
     std::string key;   // what without where on the screen: the same fault found again has the same key ("": what)
+    std::string text;  // hidden, overflow, contrast: the text
+    std::string of;    // the path of the clip covered, or of the clip that draws the text
+    std::string by;    // covered, hidden: the path of the clip over it
 };
 
 struct Options {
@@ -47,6 +51,7 @@ struct Options {
     pf::Rect bannerRect{0, 0, 320, 50};
     double minContrast = 4.5;
     int grid = 24;                          // points per side looked at in a clip's visible part
+    std::function<void(const AllowedCover&)> used;  // told of each allowed cover that lets a pair pass
 };
 
 // Measures texts with the window's renderer, drawing off screen.

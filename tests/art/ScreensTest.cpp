@@ -4,7 +4,10 @@
 // then each level's whole play script, looked at before every line.
 #include <gtest/gtest.h>
 
+#include <fnmatch.h>
+
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -27,36 +30,41 @@ namespace {
 using namespace artcheck;
 using pf::ClipPtr;
 
+// Each exception to the check says on which screens it is met: a pattern of the names of the
+// walks that must meet it ("root screens", "level 2" for the walk of Level 2's screens, "level 2
+// played" for its play script). A walk that its pattern names and that never meets it fails, so
+// an exception that no longer has a use leaves the list.
+struct Allowance {
+    std::string seen;
+    AllowedCover cover;
+};
+
 // The covers that are the point of a screen, each with its reason.
-std::vector<AllowedCover> allowedCovers() {
-    std::vector<AllowedCover> a = {
-        {"root/ext_level", "root/**", false, "the exit dialog stands over the whole game"},
-        {"root/nMc", "root/**", false, "the end-of-level overlay stands over the level it ends"},
-        {"root/Loadpan_mc", "root/**", false, "the loading curtain stands over the level until it is ready"},
-        {"**/MainGameMc?/Clip?/m*/m*_1", "**/MainGameMc?/Clip?/**", false,
-         "an open close-up stands over the room view it belongs to"},
-        {"**/MainGameMc?/IN_WIN_PAN", "**/MainGameMc?/Clip?/**", false,
-         "the inspection window stands over the room view and its close-up"},
-        {"**/MainGameMc?/CloseBtn", "**/MainGameMc?/Clip?/**", false,
-         "the window's close button shows only with the window, which stands over the room view"},
-        {"**/MainGameMc?/PlayPageBack", "**/MainGameMc?/**", false,
-         "the play page stands over the level until a run begins"},
-        {"**/MainGameMc?/called", "**", false, "the ghost of a dragged item follows the finger over everything"},
-        {"**/PAN_MC/LEFTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"},
-        {"**/PAN_MC/RIGHTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"},
+std::vector<Allowance> allowedCovers() {
+    const std::string L = "**/MainGameMc?/";
+    return {
+        {"root screens", {"root/ext_level", "root/**", false, "the exit dialog stands over the whole game"}},
+        {"level ? played",
+         {"root/Loadpan_mc", "root/**", false, "the loading curtain stands over the level until it is ready"}},
+        {"level *",
+         {L + "Clip?/m*/m*_1", L + "Clip?/**", false, "an open close-up stands over the room view it belongs to"}},
+        {"level *",
+         {L + "IN_WIN_PAN", L + "Clip?/**", false, "the inspection window stands over the room view and its close-up"}},
+        {"level ?",
+         {L + "CloseBtn", L + "Clip?/**", false,
+          "the window's close button shows only with the window, which stands over the room view"}},
+        {"level *", {L + "PlayPageBack", L + "**", false, "the play page stands over the level until a run begins"}},
+        // Levels 1 to 3 page their strip in play; Level 4's items fit on its first page.
+        {"level [123] played",
+         {"**/PAN_MC/LEFTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"}},
+        {"level [123] played",
+         {"**/PAN_MC/RIGHTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"}},
+        // A dialog stands over the level under it; never over another dialog, which must stay in
+        // sight and in reach (they stand apart).
+        {"level ?", {L + "HomeMc", L + "Clip?/**", false, "the home dialog stands over the room under it"}},
+        {"level ?", {L + "watch_vid", L + "Clip?/**", false, "the hint dialog stands over the room under it"}},
+        {"level ?", {L + "popUp", L + "Clip?/**", false, "the network pop-up stands over the room under it"}},
     };
-    // A dialog stands over the level under it; never over another dialog, which must stay in
-    // sight and in reach (they stand apart).
-    for (const char* dialog : {"HomeMc", "watch_vid", "popUp"})
-        for (const char* under : {"Clip?/**", "PAN_MC/**", "IN_WIN_PAN/**", "CloseBtn", "RightBtn", "LeftBtn", "UpBtn",
-                                  "DownBtn", "HOME_BTN", "HINT_BTN"})
-            a.push_back({std::string("**/MainGameMc?/") + dialog, std::string("**/MainGameMc?/") + under, false,
-                         std::string("the dialog ") + dialog + " stands over the level under it"});
-    // The network pop-up pauses everything: the other dialogs wait under it.
-    for (const char* dialog : {"HomeMc", "watch_vid"})
-        a.push_back({"**/MainGameMc?/popUp", std::string("**/MainGameMc?/") + dialog + "/**", false,
-                     "the network pop-up stops the game, dialogs included"});
-    return a;
 }
 
 GameSettings settings() {
@@ -82,27 +90,45 @@ Measurer& measurer() {
     return m;
 }
 
-// Faults of the art known and not mended yet, one a line as the report names them
-// (tests/art/to-mend.txt); any other fault fails the test. Mend them and take them out.
-const std::set<std::string>& toMend() {
-    static const std::set<std::string> list = [] {
-        std::set<std::string> out;
+bool nameMatch(const std::string& pattern, const std::string& name) {
+    return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+}
+
+// Faults of the art known and not mended yet, one a line as the report names them, under a line
+// "[pattern]" of the walks that meet them (tests/art/to-mend.txt); any other fault fails the
+// test. Mend them and take them out.
+const std::vector<std::pair<std::string, std::string>>& toMend() {  // (seen, fault)
+    static const std::vector<std::pair<std::string, std::string>> list = [] {
+        std::vector<std::pair<std::string, std::string>> out;
         std::ifstream in(ESCAPE_TESTS_DIR "/art/to-mend.txt");
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#') out.insert(line);
+        std::string line, seen;
+        for (int n = 1; std::getline(in, line); ++n) {
+            if (line.empty() || line[0] == '#') continue;
+            if (line.front() == '[' && line.back() == ']') seen = line.substr(1, line.size() - 2);
+            else if (seen.empty()) throw std::runtime_error("to-mend.txt:" + std::to_string(n) + ": a fault before any [walk]");
+            else out.emplace_back(seen, line);
+        }
         return out;
     }();
     return list;
 }
 
-// The offences found, each once, with the first screen it was found on.
-struct Findings {
-    std::map<std::string, std::pair<std::string, int>> seen;  // kind + what -> (screen, count)
-    int screens = 0;
+// The offences found on one walk, each once, with the first screen it was found on, and the
+// exceptions that it met.
+class Findings {
+public:
+    explicit Findings(std::string walk) : walk_(std::move(walk)) {
+        for (const Allowance& a : allowedCovers()) {
+            options_.allowed.push_back(a.cover);
+            allowedSeen_.push_back(a.seen);
+        }
+        options_.used = [this](const AllowedCover& a) {
+            allowedMet_.insert(static_cast<std::size_t>(&a - options_.allowed.data()));
+        };
+    }
 
     void look(const pf::Stage& stage, const std::string& screen) {
-        ++screens;
+        ++screens_;
         // ESCAPE_ART_SHOTS=DIR: a picture of each screen looked at, to see what the check saw.
         if (const char* dir = std::getenv("ESCAPE_ART_SHOTS"); dir && *dir) {
             std::string file = screen;
@@ -110,20 +136,48 @@ struct Findings {
                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
             pf::writeScreenshot(stage, std::string(dir) + "/" + file + ".png");
         }
-        static const Options options{allowedCovers()};
-        for (const Offence& o : checkScreen(stage, measurer(), options)) {
+        for (const Offence& o : checkScreen(stage, measurer(), options_)) {
             const std::string key = o.kind + ": " + (o.key.empty() ? o.what : o.key);
-            if (toMend().count(key)) continue;
-            auto& s = seen[key];
+            if (listed(key)) continue;
+            auto& s = seen_[key];
             if (s.second++ == 0) s.first = screen;
         }
     }
+
+    // The faults found and not listed, then the exceptions meant for this walk and not met.
     std::string report() const {
         std::ostringstream out;
-        out << seen.size() << " offences on " << screens << " screens:\n";
-        for (const auto& [what, where] : seen) out << "  " << what << "\n      on " << where.first << "\n";
+        if (!seen_.empty()) {
+            out << seen_.size() << " offences on " << screens_ << " screens of " << walk_ << ":\n";
+            for (const auto& [what, where] : seen_) out << "  " << what << "\n      on " << where.first << "\n";
+        }
+        for (const auto& [seen, fault] : toMend())
+            if (nameMatch(seen, walk_) && !mendMet_.count(fault))
+                out << "to-mend.txt [" << seen << "] lists a fault no screen of " << walk_ << " shows: " << fault << "\n";
+        for (std::size_t i = 0; i < allowedSeen_.size(); ++i)
+            if (nameMatch(allowedSeen_[i], walk_) && !allowedMet_.count(i))
+                out << "an allowed cover that no screen of " << walk_ << " needs: " << options_.allowed[i].by << " over "
+                    << options_.allowed[i].covered << " (" << options_.allowed[i].why << ")\n";
         return out.str();
     }
+
+private:
+    bool listed(const std::string& key) {
+        for (const auto& [seen, fault] : toMend())
+            if (fault == key) {
+                mendMet_.insert(fault);
+                return true;
+            }
+        return false;
+    }
+
+    std::string walk_;
+    Options options_;
+    std::vector<std::string> allowedSeen_;
+    std::set<std::size_t> allowedMet_;
+    std::set<std::string> mendMet_;
+    std::map<std::string, std::pair<std::string, int>> seen_;  // kind + what -> (screen, count)
+    int screens_ = 0;
 };
 
 // The whole game on recording fakes and virtual time.
@@ -267,7 +321,7 @@ void walkLevel(int level, Findings& f) {
 
 TEST(ArtOfTheGame, RootScreens) {
     ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
-    Findings f;
+    Findings f("root screens");
     Game g;
     f.look(g.stage, "loading screen");
     g.untilRoot("a2");
@@ -279,23 +333,25 @@ TEST(ArtOfTheGame, RootScreens) {
     g.fakes.app.sendKey(pf::Key::Back);
     g.waitFrames(2);
     f.look(g.stage, "level select, exit dialog");
-    EXPECT_TRUE(f.seen.empty()) << f.report();
+    const std::string report = f.report();
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 class ArtOfEachLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(ArtOfEachLevel, EveryScreen) {
     ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
-    Findings f;
+    Findings f("level " + std::to_string(GetParam()));
     walkLevel(GetParam(), f);
-    EXPECT_TRUE(f.seen.empty()) << f.report();
+    const std::string report = f.report();
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 // The level played through by its script, looked at before every line: the screens as a player
 // meets them, items taken and things opened.
 TEST_P(ArtOfEachLevel, ThePlayedLevel) {
     ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
-    Findings f;
+    Findings f("level " + std::to_string(GetParam()) + " played");
     Game g;
     pf::ScriptDriver driver(g.stage, g.fakes);
     driver.screenshot = [](const std::string&) { return std::string(); };  // the check looks itself
@@ -320,7 +376,10 @@ TEST_P(ArtOfEachLevel, ThePlayedLevel) {
     const std::string script =
         std::string(ESCAPE_TESTS_DIR) + "/scripts/level" + std::to_string(GetParam()) + "/play.script";
     ASSERT_EQ(driver.runFile(script, out), 0) << out.str();
-    EXPECT_TRUE(f.seen.empty()) << f.report();
+    g.waitFrames(2);
+    f.look(g.stage, "level " + std::to_string(GetParam()) + " played, at the end");
+    const std::string report = f.report();
+    EXPECT_TRUE(report.empty()) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ArtOfEachLevel, ::testing::Values(1, 2, 3, 4));
