@@ -127,12 +127,7 @@ protected:
 
     Level1& L() { return level(); }
     Level1A3& a3() { return L().a3; }
-    pf::ClipPtr part(int n, const std::string& name) {
-        pf::ClipPtr s = scene(n);
-        return s ? s->findChild(name) : nullptr;
-    }
 
-    void tapPart(int n, const std::string& name) { tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
     void tapTile(int n, int i) { tapPart(n, "c" + std::to_string(i)); }
 
     // Turns the wheels of zoom 20's dial to the numbers given, one tap at a time.

@@ -23,60 +23,10 @@ namespace {
 // to room view a4 and the moves that the close-ups of a4 take.
 class Game : public l1::Game {
 public:
-    // Level 1 entered, its tables holding the flags given, room view a4 as the last one shown
-    // and `zoom` open (0: none), and saved: the state that a resume finds.
-    void saveInA4(std::initializer_list<int> flags, int zoom = 0, std::initializer_list<int> items = {}) {
-        enterLevel();
-        Level1& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : items) {
-            auto& row = l.OBJECTTAKE_ARR[static_cast<std::size_t>(n)];
-            std::fill(row.begin() + 1, row.end(), 1);
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 5;
-        l.GME_TOPCOUNT = zoom;
-        l.SAVE_FUN();
-    }
-    // The saved state resumed by a new level object, as after going home and coming back.
-    void resume() {
-        game->dropLevel(1);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-    }
-    // Room view a4 with the flags and the items in the strip given, the run under way.
-    void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
-        saveInA4(flags, 0, items);
-        resume();
-        ASSERT_EQ(stageClip()->currentLabel(), "a4");
-        ASSERT_TRUE(game->GAME_STARTED);
-    }
-
     // Taps a child of an open scene, then lets its flash or move end.
     void press(int zoom, const std::string& child, double settle) {
         tapAt(scene(zoom)->child(child), child);
         wait(settle);
-    }
-
-    // Drags item n from the strip and lets it go over the centre of the target, as a finger
-    // does: the ghost follows for a few frames.
-    void drag(int n, const pf::ClipPtr& target) {
-        pf::ClipPtr item = level().ITEM_CLIP(n);
-        ASSERT_TRUE(item) << "no md" << n;
-        pf::Point from, to;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
-        pf::Rect box = target->boundsOnStage();
-        to = {box.x + box.w / 2, box.y + box.h / 2};
-        stage.pointerMove(from.x, from.y);
-        stage.pointerDown(from.x, from.y);
-        for (int i = 1; i <= 12; ++i) {
-            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
-            wait(stage.frameMs());
-        }
-        stage.pointerUp(to.x, to.y);
     }
 };
 
@@ -193,11 +143,11 @@ TEST(Level1A4Drops, EachSceneTakesItsItemsOverItsDropArea) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
         Game g;
         if (c.zoom == 29)
-            g.inRoomA4({}, {36, 16});
+            g.resumeIn(4, {}, {36, 16});
         else if (c.zoom == 30)
-            g.inRoomA4({}, {33, 9});
+            g.resumeIn(4, {}, {33, 9});
         else
-            g.inRoomA4({}, {c.steps.front().item});
+            g.resumeIn(4, {}, {c.steps.front().item});
         g.open(c.zoom);
         for (const Step& st : c.steps) {
             SCOPED_TRACE("item " + std::to_string(st.item));
@@ -218,7 +168,7 @@ TEST(Level1A4Drops, EachSceneTakesItsItemsOverItsDropArea) {
 
 TEST(Level1A4Poster, SeeingThePosterLetsZoom17Count) {
     Game g;
-    g.inRoomA4();
+    g.resumeIn(4);
     EXPECT_EQ(g.flag(27), 0);
     g.open(24);
     EXPECT_EQ(g.flag(27), 1);
@@ -238,7 +188,7 @@ void pressDoor(Game& g, const std::vector<int>& order) {
 
 TEST(Level1A4Door, ButtonsFlashAndCountEveryPressOfTheAttempt) {
     Game g;
-    g.inRoomA4({13, 33});
+    g.resumeIn(4, {13, 33});
     g.open(25);
     ASSERT_EQ(g.scene(25)->currentLabel(), "a3") << "with the wheel in place the scene shows the buttons";
     EXPECT_FALSE(g.stage.inputLocked());
@@ -275,9 +225,9 @@ TEST(Level1A4Door, AWrongAttemptResetsOnlyAfterItsEleventhPress) {
         SCOPED_TRACE(c.what);
         Game g;
         if (c.clue)
-            g.inRoomA4({13, 33});
+            g.resumeIn(4, {13, 33});
         else
-            g.inRoomA4({33});
+            g.resumeIn(4, {33});
         g.open(25);
         std::vector<int> order = kDoorOrder;
         if (c.wrongAt) {
@@ -305,7 +255,7 @@ TEST(Level1A4Door, AWrongAttemptResetsOnlyAfterItsEleventhPress) {
 
 TEST(Level1A4Door, SceneReopenedBeforeTheSolutionStartsTheButtonsAfresh) {
     Game g;
-    g.inRoomA4({13, 33});
+    g.resumeIn(4, {13, 33});
     g.open(25);
     pressDoor(g, {1, 1, 1, 2, 3});
     g.down();
@@ -324,7 +274,7 @@ TEST(Level1A4Door, SceneReopenedBeforeTheSolutionStartsTheButtonsAfresh) {
 // the final page. Input stays locked all the way.
 TEST(Level1A4Ending, TheOpenedDoorLeadsThroughTheOverlayToTheFinalPage) {
     Game g;
-    g.inRoomA4({13, 33});
+    g.resumeIn(4, {13, 33});
     g.wait(3000);  // some score
     g.open(25);
     pressDoor(g, std::vector<int>(kDoorOrder.begin(), kDoorOrder.end() - 1));
@@ -368,7 +318,7 @@ TEST(Level1A4Ending, TheOpenedDoorLeadsThroughTheOverlayToTheFinalPage) {
 // shows the open door and 300 ms later the final page, without the overlay.
 TEST(Level1A4Ending, AFinishedRunResumedGoesStraightToTheFinalPage) {
     Game g;
-    g.saveInA4({13, 32, 33, 35, 36});
+    g.saveIn(4, {13, 32, 33, 35, 36});
     g.level().Score = 700;
     g.level().SAVE_FUN();
     g.resume();
@@ -391,7 +341,7 @@ TEST(Level1A4Ending, AFinishedRunResumedGoesStraightToTheFinalPage) {
 // door on, and the overlay takes over as when the level is played to its end.
 TEST(Level1A4Ending, ARunSavedWhileTheDoorOpenedEndsThroughTheOverlay) {
     Game g;
-    g.saveInA4({13, 32, 33, 35});
+    g.saveIn(4, {13, 32, 33, 35});
     g.resume();
     EXPECT_TRUE(g.hotspot(25)->isPlaying()) << "the door opens";
     EXPECT_TRUE(g.stage.inputLocked());
@@ -409,7 +359,7 @@ TEST(Level1A4Ending, ARunSavedWhileTheDoorOpenedEndsThroughTheOverlay) {
 // scene closes the zoom 300 ms later and the door opens.
 TEST(Level1A4Ending, AZoomSavedOpenAfterTheSolutionClosesItselfOnResume) {
     Game g;
-    g.saveInA4({13, 32, 33}, 25);
+    g.saveIn(4, {13, 32, 33}, {}, {}, 25);
     g.resume();
     ASSERT_EQ(g.hotspot(25)->currentLabel(), "a2");
     EXPECT_EQ(g.scene(25)->currentLabel(), "a5");
@@ -439,7 +389,7 @@ TEST(Level1A4Tokens, TwoTapsOnEachTokenInAnyOrderSolveTheTrack) {
     for (const auto& order : orders) {
         SCOPED_TRACE(order.size());
         Game g;
-        g.inRoomA4({67, 68, 69});
+        g.resumeIn(4, {67, 68, 69});
         g.open(28);
         ASSERT_EQ(g.scene(28)->currentLabel(), "a2") << "with the rail complete the tokens wait";
         for (std::size_t i = 0; i < order.size(); ++i) {
@@ -467,7 +417,7 @@ TEST(Level1A4Tokens, TwoTapsOnEachTokenInAnyOrderSolveTheTrack) {
 
 TEST(Level1A4Tokens, TokensStopOnTheMarkersOfTheirOwnTracks) {
     Game g;
-    g.inRoomA4({67, 68, 69});
+    g.resumeIn(4, {67, 68, 69});
     g.open(28);
     auto s = g.scene(28);
     for (const auto& [token, markers] : std::vector<std::pair<std::string, std::vector<std::string>>>{
@@ -485,7 +435,7 @@ TEST(Level1A4Tokens, TokensStopOnTheMarkersOfTheirOwnTracks) {
 
 TEST(Level1A4Tokens, ReopeningBeforeTheEndStartsBothTokensAgain) {
     Game g;
-    g.inRoomA4({67, 68, 69});
+    g.resumeIn(4, {67, 68, 69});
     g.open(28);
     const Pos start1 = at(g.scene(28)->child("d1"));
     g.press(28, "d1", kMove);
@@ -510,7 +460,7 @@ TEST(Level1A4Tokens, ReopeningBeforeTheEndStartsBothTokensAgain) {
 // track is not judged.
 TEST(Level1A4Tokens, ADroppedLevelsTokenMoveNeverEnds) {
     Game g;
-    g.inRoomA4({67, 68, 69});
+    g.resumeIn(4, {67, 68, 69});
     g.open(28);
     g.press(28, "d2", kMove);
     g.press(28, "d2", kMove);

@@ -16,6 +16,7 @@ namespace {
 
 using l1::Game;
 using l1::gameArt;
+using l1::placed;
 
 // ============================================================================ the tables
 
@@ -196,11 +197,6 @@ TEST(Level1Art, StageClipRoomViewsStripGhostAndWindow) {
              {"PLAYPAGE", 1}, {"a1", 2}, {"a2", 3}, {"a3", 4}, {"a4", 5}, {"FinalPage", 6}})
         EXPECT_EQ(stage.frameOfLabel(label), frame) << label;
 
-    auto placed = [](const pf::Symbol& s, const std::string& name) -> const pf::Placement* {
-        for (const auto& p : s.children)
-            if (p.name == name) return &p;
-        return nullptr;
-    };
     const std::vector<std::vector<int>> lists{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
                                               {11, 12, 13, 14, 15, 16, 33},
                                               {17, 18, 19, 20, 21, 22, 23},

@@ -170,50 +170,22 @@ struct Progress {
     std::vector<int> held;   // of them, the items still in the strip, newest first
 };
 
-class L2RoomA1 : public ::testing::Test {
+class L2RoomA1 : public ::testing::Test, public l2::Game {
 protected:
-    void SetUp() override { g.enterLevel(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLevel()); }
 
     // A run saved in room view a1 with the given progress, resumed from the play page.
-    void resume(const Progress& p = {}) {
-        L().GAME_RESET_FUN();
-        for (int f : p.flags) setFlag(f);
-        for (int item : p.taken) L().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] = 1;
-        L().GME_ARRAY = p.held;
-        L().GME_FRAME = 2;
-        L().SAVE_FUN();
-        L().CLIP_PLAY_FUN();
-        g.tap("LOADBTN");
-        ASSERT_EQ(g.stageLabel(), "a1");
+    void reload(const Progress& p = {}) {
+        level().GAME_RESET_FUN();
+        for (int f : p.flags) flag(f) = 1;
+        for (int item : p.taken) level().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] = 1;
+        level().GME_ARRAY = p.held;
+        level().GME_FRAME = 2;
+        level().SAVE_FUN();
+        level().CLIP_PLAY_FUN();
+        tap("LOADBTN");
+        ASSERT_EQ(stageLabel(), "a1");
     }
-
-    Level2& L() { return g.level(); }
-    pf::ClipPtr hotspot(int n) { return g.clip("Clip1/m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return g.clip("Clip1/m" + std::to_string(n) + "/m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr part(int n, const std::string& name) {
-        pf::ClipPtr s = scene(n);
-        return s ? s->findChild(name) : nullptr;
-    }
-    void tapPart(int n, const std::string& name) { g.tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
-    bool locked() { return g.stage.inputLocked(); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    void setFlag(int f) { L().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1; }
-    pf::ClipPtr item(int n) { return L().ITEM_CLIP(n); }
-
-    void open(int n) {
-        g.tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_TRUE(scene(n));
-    }
-    void down() { g.tap("DownBtn"); }
-    // Drags item n from the strip onto a drop target (a scene's "m<N>_1/hitMc", "m33/hitMc").
-    void drop(int n, const std::string& target) { RUN_L2(g, "drag md" + std::to_string(n) + " " + target); }
-    void waitFor(const pf::ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 200 && c->currentLabel() != label; ++i) g.waitFrames(1);
-        ASSERT_EQ(c->currentLabel(), label);
-    }
-
-    l2::Game g;
 };
 
 // ---- looks from a saved game
@@ -244,40 +216,40 @@ TEST_F(L2RoomA1, HotspotsAndScenesShowWhatTheFlagsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + ", closed " + c.closed);
-        resume(c.p);
+        reload(c.p);
         EXPECT_EQ(hotspot(c.zoom)->currentLabel(), c.closed);
         open(c.zoom);
         EXPECT_EQ(scene(c.zoom)->currentLabel(), c.opened);
         EXPECT_FALSE(locked());
         down();
-        EXPECT_EQ(L().GME_TOPCOUNT, 0);
+        EXPECT_EQ(level().GME_TOPCOUNT, 0);
         EXPECT_EQ(hotspot(c.zoom)->currentLabel(), c.closed);
     }
     // the statue: waiting for the plug, then open
-    resume();
+    reload();
     EXPECT_EQ(hotspot(33)->currentLabel(), "a1");
-    resume({{43}});
+    reload({{43}});
     EXPECT_EQ(hotspot(33)->currentLabel(), "a3");
     EXPECT_TRUE(hotspot(33)->child("obj36_0")->visible);
     // what has been taken is gone from the closed looks
-    resume({{1, 2, 3, 34, 35, 8, 6, 7, 43}, {1, 3, 5, 6, 7, 9, 35, 36}});
+    reload({{1, 2, 3, 34, 35, 8, 6, 7, 43}, {1, 3, 5, 6, 7, 9, 35, 36}});
     for (auto [n, pictures] : std::vector<std::pair<int, std::vector<int>>>{
              {1, {1}}, {2, {3}}, {5, {5}}, {6, {6}}, {7, {7, 9}}, {8, {35}}, {33, {36}}})
         for (int p : pictures) EXPECT_FALSE(hotspot(n)->child("obj" + std::to_string(p) + "_0")->visible) << "m" << n;
     EXPECT_TRUE(hotspot(7)->child("obj8_0")->visible) << "the wedge is still in the locker";
     // the gear taken, the rope's look hides its picture
-    resume({{34}, {4}});
+    reload({{34}, {4}});
     EXPECT_FALSE(hotspot(5)->child("obj4_0")->visible);
 }
 
 // ---- zoom 6: the twenty lamps
 
 TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
-    resume({{}, {28}, {28}});  // the photo is held, not yet looked at
+    reload({{}, {28}, {28}});  // the photo is held, not yet looked at
     open(6);
     tapPart(6, "Click_mc");
     ASSERT_EQ(scene(6)->currentLabel(), "a2");
-    EXPECT_EQ(L().DOWN_CLIP, scene(6)) << "Down now closes the close-up only";
+    EXPECT_EQ(level().DOWN_CLIP, scene(6)) << "Down now closes the close-up only";
     const auto lamp = [&](int i) { return part(6, "c" + std::to_string(i)); };
     const auto tapLamp = [&](int i) { tapPart(6, "c" + std::to_string(i)); };
     // a lamp goes round its looks
@@ -288,22 +260,22 @@ TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
     EXPECT_EQ(lamp(1)->currentFrame(), 1);
 
     for (int i : kLitLamps) tapLamp(i);
-    g.wait(500);
+    wait(500);
     EXPECT_EQ(flag(8), 0) << "the right pattern, before the photo was looked at";
     EXPECT_EQ(scene(6)->currentLabel(), "a2");
     EXPECT_FALSE(locked());
 
     // Down leaves the close-up; the lamps are all off again when it opens next
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 6);
+    EXPECT_EQ(level().GME_TOPCOUNT, 6);
     EXPECT_EQ(scene(6)->currentLabel(), "a1");
-    EXPECT_FALSE(L().DOWN_CLIP);
-    EXPECT_FALSE(L().DOWN_PRESS);
+    EXPECT_FALSE(level().DOWN_CLIP);
+    EXPECT_FALSE(level().DOWN_PRESS);
     tapPart(6, "Click_mc");
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(lamp(i)->currentFrame(), 1) << "c" << i;
 
     // with the photo seen, the tap that completes the pattern opens the safe
-    setFlag(42);
+    flag(42) = 1;
     for (int i : kLitLamps)
         if (i != 18) tapLamp(i);
     tapLamp(20);  // one wrong lamp: nothing
@@ -311,22 +283,22 @@ TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
     tapLamp(20);
     tapLamp(18);
     EXPECT_TRUE(locked());
-    EXPECT_TRUE(g.holds(28)) << "the photo leaves with the door's opening";
-    g.wait(99);
+    EXPECT_TRUE(holds(28)) << "the photo leaves with the door's opening";
+    wait(99);
     EXPECT_EQ(scene(6)->currentLabel(), "a2");
-    g.wait(2);
+    wait(2);
     EXPECT_EQ(flag(8), 1);
-    EXPECT_FALSE(g.holds(28));
-    EXPECT_FALSE(L().DOWN_CLIP);
-    EXPECT_FALSE(L().DOWN_PRESS);
+    EXPECT_FALSE(holds(28));
+    EXPECT_FALSE(level().DOWN_CLIP);
+    EXPECT_FALSE(level().DOWN_PRESS);
     EXPECT_FALSE(locked()) << "the door opens with input on";
     waitFor(scene(6), "a4");
     EXPECT_FALSE(locked());
-    g.tapAt(part(6, "obj6_0"), "obj6_0");
-    g.wait(700);
-    EXPECT_TRUE(g.holds(6));
+    tapAt(part(6, "obj6_0"), "obj6_0");
+    wait(700);
+    EXPECT_TRUE(holds(6));
     down();  // no close-up any more: the zoom closes
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_EQ(hotspot(6)->currentLabel(), "a3");
     EXPECT_FALSE(hotspot(6)->child("obj6_0")->visible);
 }
@@ -335,31 +307,31 @@ TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
 
 TEST_F(L2RoomA1, TheMagnetComesBackAfterItsFirstUseAndLeavesAfterItsSecond) {
     // first used here: it shows again in the strip, for zoom 15
-    resume({{}, {6}, {6}});
+    reload({{}, {6}, {6}});
     open(3);
     drop(6, "m3_1/hitMc");
     EXPECT_EQ(flag(31), 1);
     waitFor(scene(3), "a3");
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(g.holds(6));
+    EXPECT_TRUE(holds(6));
     EXPECT_TRUE(item(6)->visible);
     EXPECT_EQ(flag(32), 0);
     down();
     EXPECT_EQ(hotspot(3)->currentLabel(), "a3");
 
     // used at zoom 15 first (the magnet held and shown again there): here it leaves the strip
-    resume({{30}, {6}, {6}});
+    reload({{30}, {6}, {6}});
     open(3);
     drop(6, "m3_1/hitMc");
     waitFor(scene(3), "a3");
     EXPECT_EQ(flag(32), 1);
-    EXPECT_FALSE(g.holds(6));
+    EXPECT_FALSE(holds(6));
     const pf::Point away{item(6)->x, item(6)->y};
     down();
     // opened again: nothing more leaves or comes back into the strip
     open(3);
     EXPECT_EQ(scene(3)->currentLabel(), "a3");
-    EXPECT_FALSE(g.holds(6));
+    EXPECT_FALSE(holds(6));
     EXPECT_EQ(item(6)->x, away.x);
     EXPECT_EQ(item(6)->y, away.y);
 }
@@ -367,13 +339,13 @@ TEST_F(L2RoomA1, TheMagnetComesBackAfterItsFirstUseAndLeavesAfterItsSecond) {
 // ---- the statue m33
 
 TEST_F(L2RoomA1, TheStatueTakesThePlugOnlyOnceTheScrollWasReadAndGivesTheStone) {
-    resume({{}, {16, 17}, {16, 17}});
+    reload({{}, {16, 17}, {16, 17}});
     drop(16, "m33/hitMc");
     EXPECT_EQ(flag(43), 0) << "the scroll has not been read";
     EXPECT_TRUE(item(16)->visible);
     EXPECT_EQ(hotspot(33)->currentLabel(), "a1");
 
-    setFlag(40);  // the scroll's tap (window entry 3)
+    flag(40) = 1;  // the scroll's tap (window entry 3)
     open(1);
     drop(16, "m33/hitMc");
     EXPECT_EQ(flag(43), 0) << "a zoom is open";
@@ -382,33 +354,33 @@ TEST_F(L2RoomA1, TheStatueTakesThePlugOnlyOnceTheScrollWasReadAndGivesTheStone) 
     drop(16, "m33/hitMc");
     EXPECT_EQ(flag(43), 1);
     EXPECT_TRUE(locked());
-    EXPECT_FALSE(g.holds(16));
-    EXPECT_FALSE(g.holds(17)) << "the scroll is used up with the plug";
+    EXPECT_FALSE(holds(16));
+    EXPECT_FALSE(holds(17)) << "the scroll is used up with the plug";
     waitFor(hotspot(33), "a3");
     EXPECT_FALSE(locked());
     pf::ClipPtr stone = hotspot(33)->child("obj36_0");
     ASSERT_TRUE(stone->visible);
-    g.tapAt(stone, "obj36_0");
-    g.wait(700);
-    EXPECT_TRUE(g.holds(36));
+    tapAt(stone, "obj36_0");
+    wait(700);
+    EXPECT_TRUE(holds(36));
     EXPECT_FALSE(stone->visible);
 }
 
 // ---- zoom 5: the oil only after the zoom was opened again
 
 TEST_F(L2RoomA1, TheWinchTakesTheOilOnlyWhenOpenedAgainAfterTheGear) {
-    resume({{}, {27, 21}, {27, 21}});
+    reload({{}, {27, 21}, {27, 21}});
     open(5);
     drop(27, "m5_1/hitMc");
     waitFor(scene(5), "a3");
     EXPECT_FALSE(locked());
-    g.tapAt(part(5, "obj4_0"), "obj4_0");
-    g.wait(700);
-    EXPECT_TRUE(g.holds(4));
+    tapAt(part(5, "obj4_0"), "obj4_0");
+    wait(700);
+    EXPECT_TRUE(holds(4));
     EXPECT_EQ(scene(5)->currentLabel(), "a3") << "taking the gear leaves the scene where it is";
-    RUN_L2(g, "drag md21 555 245");  // on the rusted gearbox: it takes nothing yet
+    RUN_L2(*this, "drag md21 555 245");  // on the rusted gearbox: it takes nothing yet
     EXPECT_EQ(flag(35), 0);
-    EXPECT_TRUE(g.holds(21));
+    EXPECT_TRUE(holds(21));
 
     down();
     EXPECT_EQ(hotspot(5)->currentLabel(), "a4");

@@ -23,41 +23,6 @@ using pf::ClipPtr;
 // room view a2, its hotspots and scenes, drags as a finger makes them.
 class A2 : public l2::Game {
 public:
-    ClipPtr hotspot(int n) { return room(2)->child("m" + std::to_string(n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
-    bool locked() { return stage.inputLocked(); }
-
-    // Room view a2 with the flags set and the items given in the strip (taken items that are
-    // no longer held: `used`), the run resumed from a save, as after going home and back.
-    void inRoomA2(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
-                  std::initializer_list<int> used = {}) {
-        enterLevel();
-        Level2& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-        for (int n : held) {
-            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 3;
-        l.SAVE_FUN();
-        game->dropLevel(2);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a2");
-    }
-
-    void open(int n) {
-        tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { tap("DownBtn"); }
-
     // Turns the wheels of zoom 10's lock from where they stand to the code.
     void dial(const std::vector<int>& code) {
         for (int i = 1; i <= 5; ++i) {
@@ -178,7 +143,7 @@ TEST(Level2A2Art, AnimationsLastLongEnoughAndTheDialsHaveTheirFrames) {
 // view, its working parts inside the room area; the tank stands in the room with its valve hole.
 TEST(Level2A2Art, TheRoomViewShowsItsHotspotsAndEachSceneCoversIt) {
     A2 g;
-    g.inRoomA2();
+    g.resumeIn(2);
     for (int n = 9; n <= 15; ++n) {
         SCOPED_TRACE("zoom " + std::to_string(n));
         EXPECT_EQ(g.hotspot(n)->currentLabel(), "a1");
@@ -210,7 +175,7 @@ TEST(Level2A2Art, TheRoomViewShowsItsHotspotsAndEachSceneCoversIt) {
 // flowers of the first question look like buttons and answer nothing.
 TEST(Level2A2Quiz, TheFirstQuestionWaitsForTheNote) {
     A2 g;
-    g.inRoomA2({}, {36});
+    g.resumeIn(2, {}, {36});
     g.open(9);
     ClipPtr s = g.scene(9);
     ASSERT_EQ(s->currentLabel(), "a1");
@@ -257,7 +222,7 @@ TEST(Level2A2Quiz, TheFirstQuestionWaitsForTheNote) {
 // question again; the third choice passes; the fourth passed, the drawer opens with three items.
 TEST(Level2A2Quiz, WrongChoicesFlashAndTheThirdOfEachQuestionPasses) {
     A2 g;
-    g.inRoomA2({26, 27});
+    g.resumeIn(2, {26, 27});
     g.open(9);
     ClipPtr s = g.scene(9);
     struct Question {
@@ -320,7 +285,7 @@ TEST(Level2A2Quiz, WrongChoicesFlashAndTheThirdOfEachQuestionPasses) {
 // The quiz keeps no progress of its own: closed at the second question, it asks the first again.
 TEST(Level2A2Quiz, ClosedInTheMiddleItStartsAgainAtTheFirstQuestion) {
     A2 g;
-    g.inRoomA2({26, 27});
+    g.resumeIn(2, {26, 27});
     g.open(9);
     g.tapAt(g.scene(9)->child("f3"), "the right flower");
     g.wait(500);
@@ -335,7 +300,7 @@ TEST(Level2A2Quiz, ClosedInTheMiddleItStartsAgainAtTheFirstQuestion) {
 
 TEST(Level2A2Safe, TheCodeOpensOnlyOnceZoom4ShowedItAndTheSafeClosesItselfOnce) {
     A2 g;
-    g.inRoomA2();
+    g.resumeIn(2);
     EXPECT_FALSE(g.clip("UpBtn")->visible);
     g.open(10);
     ClipPtr s = g.scene(10);
@@ -385,7 +350,7 @@ TEST(Level2A2Safe, TheCodeOpensOnlyOnceZoom4ShowedItAndTheSafeClosesItselfOnce) 
 
 TEST(Level2A2Safe, WrongCodesKeepItShut) {
     A2 g;
-    g.inRoomA2({5});
+    g.resumeIn(2, {5});
     g.open(10);
     ClipPtr s = g.scene(10);
     // dialled wheel by wheel from the left; c5 rests on 1, its number of the code, so a code
@@ -410,7 +375,7 @@ TEST(Level2A2Safe, WrongCodesKeepItShut) {
 // zoom opened meanwhile.
 TEST(Level2A2Safe, DownBeforeTheSafeClosesItselfClosesAtOnce) {
     A2 g;
-    g.inRoomA2({5});
+    g.resumeIn(2, {5});
     g.open(10);
     ClipPtr s = g.scene(10);
     g.tapAt(s->child("clickmc"), "the lock");
@@ -435,7 +400,7 @@ TEST(Level2A2Safe, DownWhileTheSafeSwingsOpenIsRefused) {
     for (int frames : {0, 1, 3, 6}) {
         SCOPED_TRACE("Down " + std::to_string(frames) + " frames into the swing");
         A2 g;
-        g.inRoomA2({5});
+        g.resumeIn(2, {5});
         g.open(10);
         ClipPtr s = g.scene(10);
         g.tapAt(s->child("clickmc"), "the lock");
@@ -460,7 +425,7 @@ TEST(Level2A2Safe, DownWhileTheSafeSwingsOpenIsRefused) {
 // itself, and the way up shows, also in the run resumed afterwards.
 TEST(Level2A2Safe, ClosedMidSwingItReopensAndTheWayUpStillOpens) {
     A2 g;
-    g.inRoomA2({5});
+    g.resumeIn(2, {5});
     g.open(10);
     ClipPtr s = g.scene(10);
     g.tapAt(s->child("clickmc"), "the lock");
@@ -517,7 +482,7 @@ TEST(Level2A2Safe, ResumedWhileOpeningItClosesItselfAndOpensTheWayUp) {
 // The panel takes the disk first, then the crystal, then the chip; any other comes back.
 TEST(Level2A2Panel, TakesTheDiskThenTheCrystalThenTheChip) {
     A2 g;
-    g.inRoomA2({}, {30, 31, 32});
+    g.resumeIn(2, {}, {30, 31, 32});
     struct Step {
         int item, flag;
         std::vector<int> refused;
@@ -559,7 +524,7 @@ TEST(Level2A2Board, TheMagnetComesBackForItsSecondUseAndLeavesAfterIt) {
     for (const Case& c : std::vector<Case>{{"first used here", {}, true}, {"used at zoom 3 before", {31}, false}}) {
         SCOPED_TRACE(c.what);
         A2 g;
-        g.inRoomA2({}, {6});
+        g.resumeIn(2, {}, {6});
         for (int f : c.flags) g.flag(f) = 1;
         g.open(15);
         ClipPtr s = g.scene(15);
@@ -588,7 +553,7 @@ TEST(Level2A2Board, TheMagnetComesBackForItsSecondUseAndLeavesAfterIt) {
 
 TEST(Level2A2Tank, TakesTheValveOnlyInTheRoomItselfAndGivesTheKey) {
     A2 g;
-    g.inRoomA2({}, {29, 34});
+    g.resumeIn(2, {}, {29, 34});
     ClipPtr tank = g.hotspot(34);
 
     // with a zoom open the valve comes back

@@ -122,43 +122,24 @@ TEST(Level2A3Art, EverySceneHoldsWhatItsScriptsName) {
 
 // ------------------------------------------------------------------ the level, played
 
-class L2RoomA3 : public ::testing::Test {
+class L2RoomA3 : public ::testing::Test, public l2::Game {
 protected:
     // A run saved in room view a3, resumed from the play page: the other room views are
     // never set up here.
     void SetUp() override {
-        g.enterLevel();
-        L().GME_FRAME = 4;
-        L().SAVE_FUN();
-        L().CLIP_PLAY_FUN();
-        g.tap("LOADBTN");
-        ASSERT_EQ(g.stageLabel(), "a3");
-        ASSERT_TRUE(g.game->GAME_STARTED);
+        enterLevel();
+        level().GME_FRAME = 4;
+        level().SAVE_FUN();
+        level().CLIP_PLAY_FUN();
+        tap("LOADBTN");
+        ASSERT_EQ(stageLabel(), "a3");
+        ASSERT_TRUE(game->GAME_STARTED);
     }
 
-    Level2& L() { return g.level(); }
-    Level2A3& a3() { return L().a3; }
-    pf::ClipPtr hotspot(int n) { return g.clip("Clip3/m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return g.clip("Clip3/m" + std::to_string(n) + "/m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr part(int n, const std::string& name) {
-        pf::ClipPtr s = scene(n);
-        return s ? s->findChild(name) : nullptr;
-    }
-    void tapPart(int n, const std::string& name) { g.tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
-    bool locked() { return g.stage.inputLocked(); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    void setFlag(int f, int v) { L().HIT_ID_ARR[static_cast<std::size_t>(f)] = v; }
+    Level2A3& a3() { return level().a3; }
 
-    void open(int n) {
-        g.tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_TRUE(scene(n));
-    }
-    void down() { g.tap("DownBtn"); }
-    // Drags item n from the strip onto the open scene's hitMc.
-    void drop(int item, int zoom) {
-        RUN_L2(g, "drag md" + std::to_string(item) + " m" + std::to_string(zoom) + "_1/hitMc");
-    }
+    // Drags the item from the strip onto the open scene's hitMc.
+    void dropOn(int item, int zoom) { drop(item, "m" + std::to_string(zoom) + "_1/hitMc"); }
     // Turns the dial's wheels to the numbers given, one tap at a time.
     void setWheels(int n, const std::vector<int>& numbers) {
         for (std::size_t w = 0; w < numbers.size(); ++w) {
@@ -167,8 +148,6 @@ protected:
             ASSERT_EQ(part(n, name)->currentFrame(), numbers[w]) << name;
         }
     }
-
-    l2::Game g;
 };
 
 // ---- the dials of zooms 16 and 20
@@ -186,7 +165,7 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         open(d.zoom);
         tapPart(d.zoom, "clickmc");
         ASSERT_EQ(scene(d.zoom)->currentLabel(), "a2");
-        EXPECT_EQ(L().DOWN_CLIP, scene(d.zoom)) << "Down now closes the close-up only";
+        EXPECT_EQ(level().DOWN_CLIP, scene(d.zoom)) << "Down now closes the close-up only";
         pf::ClipPtr c1 = part(d.zoom, "c1");
         const int last = c1->totalFrames();
         for (int i = 1; i < last; ++i) tapPart(d.zoom, "c1");
@@ -195,58 +174,58 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         EXPECT_EQ(c1->currentFrame(), 1) << "past its last number the wheel starts again";
 
         setWheels(d.zoom, d.code);
-        g.wait(500);
+        wait(500);
         EXPECT_EQ(flag(d.solvedFlag), 0) << "the code, dialled before the clue was shown";
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a2");
         EXPECT_FALSE(locked());
 
         // Down leaves the close-up; the next opening starts with every wheel on 1.
         down();
-        EXPECT_EQ(L().GME_TOPCOUNT, d.zoom);
+        EXPECT_EQ(level().GME_TOPCOUNT, d.zoom);
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a1");
-        EXPECT_EQ(L().DOWN_CLIP, nullptr);
+        EXPECT_EQ(level().DOWN_CLIP, nullptr);
         tapPart(d.zoom, "clickmc");
         for (std::size_t w = 1; w <= d.code.size(); ++w)
             EXPECT_EQ(part(d.zoom, "c" + std::to_string(w))->currentFrame(), 1);
 
         // Once the clue is set, the tap that leaves the dial on its code opens it.
-        setFlag(d.clueFlag, 1);
+        flag(d.clueFlag) = 1;
         std::vector<int> almost = d.code;
         almost.back() -= 1;
         setWheels(d.zoom, almost);
         EXPECT_FALSE(locked());
         tapPart(d.zoom, "c" + std::to_string(d.code.size()));
         EXPECT_TRUE(locked());
-        g.wait(90);
+        wait(90);
         EXPECT_EQ(flag(d.solvedFlag), 0) << "the lock waits 100 ms";
-        g.wait(20);
+        wait(20);
         EXPECT_EQ(flag(d.solvedFlag), 1);
-        EXPECT_EQ(L().DOWN_CLIP, nullptr);
-        EXPECT_FALSE(L().DOWN_PRESS);
-        g.wait(1000);
+        EXPECT_EQ(level().DOWN_CLIP, nullptr);
+        EXPECT_FALSE(level().DOWN_PRESS);
+        wait(1000);
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a4");
         EXPECT_FALSE(locked());
         EXPECT_TRUE(part(d.zoom, "obj" + std::to_string(d.item) + "_0")->buttonMode) << "the item is offered";
 
         // Closed and opened again, it stands open; its item taken, it no longer opens.
         down();
-        EXPECT_EQ(L().GME_TOPCOUNT, 0);
+        EXPECT_EQ(level().GME_TOPCOUNT, 0);
         EXPECT_EQ(hotspot(d.zoom)->currentLabel(), "a3");
         open(d.zoom);
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a4");
         tapPart(d.zoom, "obj" + std::to_string(d.item) + "_0");
-        g.wait(1000);
-        EXPECT_TRUE(g.holds(d.item));
+        wait(1000);
+        EXPECT_TRUE(holds(d.item));
         down();
         EXPECT_FALSE(hotspot(d.zoom)->findChild("obj" + std::to_string(d.item) + "_0")->visible);
-        EXPECT_EQ(L().COMPLETE_ARR[static_cast<std::size_t>(d.zoom)], 1);
-        g.tapAt(hotspot(d.zoom), "m" + std::to_string(d.zoom));
-        EXPECT_EQ(L().GME_TOPCOUNT, 0) << "a finished hotspot no longer opens";
+        EXPECT_EQ(level().COMPLETE_ARR[static_cast<std::size_t>(d.zoom)], 1);
+        tapAt(hotspot(d.zoom), "m" + std::to_string(d.zoom));
+        EXPECT_EQ(level().GME_TOPCOUNT, 0) << "a finished hotspot no longer opens";
     }
 }
 
 TEST_F(L2RoomA3, Zoom16ChecksEveryWheel) {
-    setFlag(38, 1);
+    flag(38) = 1;
     open(16);
     tapPart(16, "clickmc");
     // Each case: the wheels as they stand, then one tap on a wheel; wrong on one wheel (or in
@@ -258,14 +237,14 @@ TEST_F(L2RoomA3, Zoom16ChecksEveryWheel) {
     for (const Turn& t : std::vector<Turn>{{{3, 4, 2}, 1}, {{5, 2, 2}, 2}, {{5, 4, 2}, 3}, {{2, 4, 4}, 3}}) {
         for (std::size_t w = 0; w < 3; ++w) part(16, "c" + std::to_string(w + 1))->gotoAndStop(t.before[w]);
         tapPart(16, "c" + std::to_string(t.wheel));
-        g.wait(200);
+        wait(200);
         EXPECT_EQ(flag(18), 0) << "after " << t.before[0] << t.before[1] << t.before[2] << ", wheel " << t.wheel;
         EXPECT_FALSE(locked());
     }
     // The last wheel turned onto its number opens it.
     for (std::size_t w = 0; w < 3; ++w) part(16, "c" + std::to_string(w + 1))->gotoAndStop(std::vector<int>{5, 3, 2}[w]);
     tapPart(16, "c2");
-    g.wait(200);
+    wait(200);
     EXPECT_EQ(flag(18), 1);
 }
 
@@ -291,14 +270,14 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
     };
     for (const Series& c : cases) {
         SCOPED_TRACE(c.what);
-        setFlag(20, 0);
-        setFlag(30, c.clue30);
-        setFlag(31, c.clue31);
+        flag(20) = 0;
+        flag(30) = c.clue30;
+        flag(31) = c.clue31;
         open(17);
         ASSERT_EQ(scene(17)->currentLabel(), "a1");
         tapPart(17, "clickmc");
         ASSERT_EQ(scene(17)->currentLabel(), "a2");
-        EXPECT_EQ(L().DOWN_CLIP, scene(17));
+        EXPECT_EQ(level().DOWN_CLIP, scene(17));
         for (std::size_t k = 0; k < c.presses.size(); ++k) {
             const std::string name = "c" + std::to_string(c.presses[k]);
             tapPart(17, name);
@@ -306,9 +285,9 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
                 // Each press holds the button down for 300 ms, with input off.
                 EXPECT_EQ(part(17, name)->currentFrame(), 2);
                 EXPECT_TRUE(locked());
-                g.wait(290);
+                wait(290);
                 EXPECT_TRUE(locked());
-                g.wait(20);
+                wait(20);
                 EXPECT_EQ(part(17, name)->currentFrame(), 1);
                 EXPECT_FALSE(locked());
             }
@@ -316,12 +295,12 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
         EXPECT_EQ(flag(20), c.opens ? 1 : 0);
         if (c.opens) {
             EXPECT_TRUE(locked());
-            g.wait(290);
+            wait(290);
             EXPECT_EQ(scene(17)->currentLabel(), "a2") << "the doors wait 300 ms";
-            g.wait(20);
+            wait(20);
             EXPECT_TRUE(locked()) << "the doors swing open with input off";
-            EXPECT_EQ(L().DOWN_CLIP, nullptr);
-            g.wait(1000);
+            EXPECT_EQ(level().DOWN_CLIP, nullptr);
+            wait(1000);
             EXPECT_EQ(scene(17)->currentLabel(), "a4");
             EXPECT_FALSE(locked());
             EXPECT_TRUE(part(17, "obj15_0")->buttonMode) << "item 15 is offered";
@@ -332,29 +311,29 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
             EXPECT_EQ(part(17, "c2")->currentFrame(), 1);
             EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
             EXPECT_EQ(a3().Z17_COUNT.matches, 0);
-            g.wait(310);
+            wait(310);
             EXPECT_FALSE(locked());
             down();  // the close-up
-            EXPECT_EQ(L().GME_TOPCOUNT, 17);
+            EXPECT_EQ(level().GME_TOPCOUNT, 17);
             down();  // the zoom
         }
-        ASSERT_EQ(L().GME_TOPCOUNT, 0);
+        ASSERT_EQ(level().GME_TOPCOUNT, 0);
         EXPECT_EQ(hotspot(17)->currentLabel(), c.opens ? "a3" : "a1");
     }
 }
 
 TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
-    setFlag(30, 1);
-    setFlag(31, 1);
+    flag(30) = 1;
+    flag(31) = 1;
     open(17);
     tapPart(17, "clickmc");
     for (int b : {1, 1, 1}) {
         tapPart(17, "c" + std::to_string(b));
-        g.wait(310);
+        wait(310);
     }
     EXPECT_EQ(a3().Z17_COUNT.clicks, 3);
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 17) << "the zoom stays open";
+    EXPECT_EQ(level().GME_TOPCOUNT, 17) << "the zoom stays open";
     EXPECT_EQ(scene(17)->currentLabel(), "a1");
     tapPart(17, "clickmc");
     EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
@@ -364,7 +343,7 @@ TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
     // The five presses that would have ended the old series are not enough in the new one.
     for (int k = 0; k < 5; ++k) {
         tapPart(17, "c2");
-        g.wait(310);
+        wait(310);
     }
     EXPECT_EQ(flag(20), 0);
     EXPECT_EQ(a3().Z17_COUNT.clicks, 5);
@@ -373,19 +352,19 @@ TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
 // ---- zoom 19: item 5, then item 22
 
 TEST_F(L2RoomA3, Zoom19TakesItem22OnlyAfterItem5) {
-    g.give({5, 22});
+    give({5, 22});
     open(19);
     ASSERT_EQ(scene(19)->currentLabel(), "a1");
-    drop(22, 19);
+    dropOn(22, 19);
     EXPECT_EQ(flag(16), 0) << "the cork before the bulb";
-    EXPECT_TRUE(g.holds(22));
+    EXPECT_TRUE(holds(22));
     EXPECT_FALSE(locked());
 
-    drop(5, 19);
+    dropOn(5, 19);
     EXPECT_EQ(flag(15), 1);
-    EXPECT_FALSE(g.holds(5));
+    EXPECT_FALSE(holds(5));
     EXPECT_TRUE(locked());
-    g.wait(1000);
+    wait(1000);
     EXPECT_EQ(scene(19)->currentLabel(), "a3");
     EXPECT_FALSE(locked());
     // Closed after the first drop alone, the hotspot keeps its first look; reopened, the
@@ -395,10 +374,10 @@ TEST_F(L2RoomA3, Zoom19TakesItem22OnlyAfterItem5) {
     open(19);
     EXPECT_EQ(scene(19)->currentLabel(), "a3");
 
-    drop(22, 19);
+    dropOn(22, 19);
     EXPECT_EQ(flag(16), 1);
-    EXPECT_FALSE(g.holds(22));
-    g.wait(1000);
+    EXPECT_FALSE(holds(22));
+    wait(1000);
     EXPECT_EQ(scene(19)->currentLabel(), "a5");
     EXPECT_FALSE(locked());
     EXPECT_TRUE(part(19, "obj17_0")->buttonMode);
@@ -428,9 +407,9 @@ TEST_F(L2RoomA3, ClosedLooksFollowTheFlags) {
     };
     for (const Look& l : looks) {
         SCOPED_TRACE("zoom " + std::to_string(l.zoom) + " " + l.look);
-        L().GAME_RESET_FUN();
-        for (int f : l.flags) setFlag(f, 1);
-        for (int n : l.items) L().OBJECTTAKE_ARR[static_cast<std::size_t>(n)][1] = 1;
+        level().GAME_RESET_FUN();
+        for (int f : l.flags) flag(f) = 1;
+        for (int n : l.items) level().OBJECTTAKE_ARR[static_cast<std::size_t>(n)][1] = 1;
         hotspot(l.zoom)->gotoAndStop("a3");
         hotspot(l.zoom)->gotoAndStop("a1");  // as a zoom closing or the room view set up again
         EXPECT_EQ(hotspot(l.zoom)->currentLabel(), l.look);
@@ -446,22 +425,22 @@ TEST_F(L2RoomA3, DropTargetsTakeTheirItemAndGiveTheirContents) {
     };
     for (const Target& t : std::vector<Target>{{21, 35, 14, {19}}, {22, 4, 17, {21, 22}}}) {
         SCOPED_TRACE("zoom " + std::to_string(t.zoom));
-        g.give({t.item});
+        give({t.item});
         open(t.zoom);
-        drop(t.item, t.zoom);
+        dropOn(t.item, t.zoom);
         EXPECT_EQ(flag(t.hitFlag), 1);
-        EXPECT_FALSE(g.holds(t.item));
-        g.wait(1000);
+        EXPECT_FALSE(holds(t.item));
+        wait(1000);
         EXPECT_EQ(scene(t.zoom)->currentLabel(), "a3");
         EXPECT_FALSE(locked());
         for (int n : t.gives) {
             tapPart(t.zoom, "obj" + std::to_string(n) + "_0");
-            g.wait(1000);
-            EXPECT_TRUE(g.holds(n)) << n;
+            wait(1000);
+            EXPECT_TRUE(holds(n)) << n;
         }
         down();
         EXPECT_EQ(hotspot(t.zoom)->currentLabel(), "a3");
-        EXPECT_EQ(L().COMPLETE_ARR[static_cast<std::size_t>(t.zoom)], 1);
+        EXPECT_EQ(level().COMPLETE_ARR[static_cast<std::size_t>(t.zoom)], 1);
     }
 }
 
@@ -469,12 +448,12 @@ TEST_F(L2RoomA3, Zoom18OffersItsItemAtOnceAndClosesForGoodOnceTaken) {
     open(18);
     EXPECT_TRUE(part(18, "obj16_0")->buttonMode);
     tapPart(18, "obj16_0");
-    g.wait(1000);
-    EXPECT_TRUE(g.holds(16));
+    wait(1000);
+    EXPECT_TRUE(holds(16));
     down();
     EXPECT_EQ(hotspot(18)->currentLabel(), "a3");
-    g.tapAt(hotspot(18), "m18");
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    tapAt(hotspot(18), "m18");
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
 }
 
 }  // namespace

@@ -14,73 +14,9 @@
 
 namespace {
 
-// ============================================================================ the fixture
-
-// The Level 2 game, with what a test of room view a4 needs on top: a run saved and resumed in
-// room view a4, its hotspots and scenes, drags as a finger makes them.
-class A4 : public l2::Game {
-public:
-    pf::ClipPtr hotspot(int n) { return room(4)->child("m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
-
-    // Level 2 entered, its tables holding the flags and items given, room view a4 as the last
-    // one shown and `zoom` open (0: none), and saved: the state that a resume finds.
-    void saveInA4(std::initializer_list<int> flags, int zoom = 0, std::initializer_list<int> items = {}) {
-        enterLevel();
-        Level2& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : items) {
-            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 5;
-        l.GME_TOPCOUNT = zoom;
-        l.SAVE_FUN();
-    }
-    // The saved state resumed by a new level object, as after going home and coming back.
-    void resume() {
-        game->dropLevel(2);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-    }
-    // Room view a4 with the flags and the items in the strip given, the run under way.
-    void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
-        saveInA4(flags, 0, items);
-        resume();
-        ASSERT_EQ(stageLabel(), "a4");
-        ASSERT_TRUE(game->GAME_STARTED);
-    }
-
-    void open(int n) {
-        tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2") << "zoom " << n << " did not open";
-    }
-    void close() { tap("DownBtn"); }
-
-    // Drags item n from the strip and lets it go over the centre of the target, as a finger
-    // does: the ghost follows for a few frames.
-    void drag(int n, const pf::ClipPtr& target) {
-        pf::ClipPtr item = level().ITEM_CLIP(n);
-        ASSERT_TRUE(item) << "no md" << n;
-        ASSERT_TRUE(target) << "no drop target for md" << n;
-        pf::Point from;
-        std::string why;
-        ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
-        pf::Rect box = target->boundsOnStage();
-        pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
-        stage.pointerMove(from.x, from.y);
-        stage.pointerDown(from.x, from.y);
-        for (int i = 1; i <= 12; ++i) {
-            stage.pointerMove(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12);
-            waitFrames(1);
-        }
-        stage.pointerUp(to.x, to.y);
-    }
-};
+// The Level 2 game (its harness resumes runs in room view a4, finds hotspots and scenes and
+// drags as a finger does).
+using A4 = l2::Game;
 
 // ============================================================================ the art
 
@@ -158,7 +94,7 @@ TEST(Level2A4Art, AnimationsLastLongEnoughToBeSeen) {
 // whole room view with its working parts inside the room area.
 TEST(Level2A4Art, TheRoomViewShowsItsHotspotsAndEachSceneCoversIt) {
     A4 g;
-    g.inRoomA4();
+    g.resumeIn(4);
     for (int n = 23; n <= 28; ++n) {
         SCOPED_TRACE("zoom " + std::to_string(n));
         EXPECT_EQ(g.hotspot(n)->currentLabel(), "a1");
@@ -173,7 +109,7 @@ TEST(Level2A4Art, TheRoomViewShowsItsHotspotsAndEachSceneCoversIt) {
         pf::Rect t = g.scene(n)->child(target)->boundsOnStage();
         EXPECT_GE(t.y, 60);
         EXPECT_LE(t.y + t.h, 460);
-        g.close();
+        g.down();
         EXPECT_EQ(g.hotspot(n)->currentLabel(), "a1");
     }
 }
@@ -190,7 +126,7 @@ TEST(Level2A4Drops, EachPlaceTakesItsItemAndGivesTheNext) {
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
         A4 g;
-        g.inRoomA4({}, {c.item});
+        g.resumeIn(4, {}, {c.item});
         g.open(c.zoom);
         EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a1");
         g.drag(c.item, g.scene(c.zoom)->child("hitMc"));
@@ -204,7 +140,7 @@ TEST(Level2A4Drops, EachPlaceTakesItsItemAndGivesTheNext) {
         EXPECT_TRUE(pick->buttonMode) << "item " << c.gives << " is offered";
 
         // closed before the item is taken: the open look shows what lies inside
-        g.close();
+        g.down();
         EXPECT_EQ(g.hotspot(c.zoom)->currentLabel(), "a3");
         EXPECT_TRUE(g.hotspot(c.zoom)->child("obj" + std::to_string(c.gives) + "_0")->visible);
         EXPECT_TRUE(g.hotspot(c.zoom)->buttonMode) << "not finished while its item lies there";
@@ -215,7 +151,7 @@ TEST(Level2A4Drops, EachPlaceTakesItsItemAndGivesTheNext) {
         g.wait(1000);
         EXPECT_TRUE(g.taken(c.gives));
         EXPECT_TRUE(g.holds(c.gives));
-        g.close();
+        g.down();
         EXPECT_EQ(g.hotspot(c.zoom)->currentLabel(), "a3");
         EXPECT_FALSE(g.hotspot(c.zoom)->child("obj" + std::to_string(c.gives) + "_0")->visible);
         EXPECT_FALSE(g.hotspot(c.zoom)->buttonMode) << "finished: the hotspot opens no more";
@@ -231,7 +167,7 @@ TEST(Level2A4Drops, AnItemDroppedOnTheWrongPlaceGoesBack) {
     for (const Case& c : cases) {
         SCOPED_TRACE("item " + std::to_string(c.item) + " on zoom " + std::to_string(c.zoom));
         A4 g;
-        g.inRoomA4({}, {c.item});
+        g.resumeIn(4, {}, {c.item});
         g.open(c.zoom);
         g.drag(c.item, g.scene(c.zoom)->child("hitMc"));
         g.wait(1000);
@@ -247,7 +183,7 @@ TEST(Level2A4Drops, AnItemDroppedOnTheWrongPlaceGoesBack) {
 
 TEST(Level2A4Book, ATapOpensTheBookAndLetsZoom9sQuizCount) {
     A4 g;
-    g.inRoomA4();
+    g.resumeIn(4);
     g.open(28);
     ASSERT_EQ(g.scene(28)->currentLabel(), "a1");
     EXPECT_TRUE(g.scene(28)->child("clickmc")->buttonMode);
@@ -257,7 +193,7 @@ TEST(Level2A4Book, ATapOpensTheBookAndLetsZoom9sQuizCount) {
     g.wait(1000);
     EXPECT_EQ(g.scene(28)->currentLabel(), "a3");
     EXPECT_FALSE(g.stage.inputLocked());
-    g.close();
+    g.down();
     EXPECT_EQ(g.hotspot(28)->currentLabel(), "a3");
     EXPECT_TRUE(g.hotspot(28)->buttonMode) << "the book opens until the quiz is solved";
     g.open(28);
@@ -267,7 +203,7 @@ TEST(Level2A4Book, ATapOpensTheBookAndLetsZoom9sQuizCount) {
 
 TEST(Level2A4Book, TheBookOpensNoMoreOnceTheQuizIsSolved) {
     A4 g;
-    g.inRoomA4({26, 28});
+    g.resumeIn(4, {26, 28});
     EXPECT_EQ(g.hotspot(28)->currentLabel(), "a3");
     EXPECT_FALSE(g.hotspot(28)->buttonMode);
 }
@@ -303,7 +239,7 @@ Ending watchEnding(A4& g) {
 // final page. No tap gets through on the way.
 TEST(Level2A4Ending, TheKeyOpensTheDoorAndTheOverlayLeadsToTheFinalPage) {
     A4 g;
-    g.inRoomA4({}, {25});
+    g.resumeIn(4, {}, {25});
     g.wait(3000);  // some score
     g.open(27);
     g.drag(25, g.scene(27)->child("hitMc"));
@@ -348,7 +284,7 @@ TEST(Level2A4Ending, TheKeyOpensTheDoorAndTheOverlayLeadsToTheFinalPage) {
 // 300 ms later the final page, without the escape and without the overlay.
 TEST(Level2A4Ending, AFinishedRunResumedGoesStraightToTheFinalPage) {
     A4 g;
-    g.saveInA4({25, 50, 51});
+    g.saveIn(4, {25, 50, 51});
     g.level().Score = 700;
     g.level().SAVE_FUN();
     g.resume();
@@ -374,14 +310,14 @@ TEST(Level2A4Ending, AFinishedRunResumedGoesStraightToTheFinalPage) {
 // through the overlay.
 TEST(Level2A4Ending, AZoomSavedOpenAfterTheKeyTurnedWaitsForDown) {
     A4 g;
-    g.saveInA4({25, 50}, 27);
+    g.saveIn(4, {25, 50}, {}, {}, 27);
     g.resume();
     ASSERT_EQ(g.hotspot(27)->currentLabel(), "a2");
     EXPECT_EQ(g.scene(27)->currentLabel(), "a3");
     g.wait(1000);
     EXPECT_EQ(g.level().GME_TOPCOUNT, 27) << "it does not close by itself again";
     EXPECT_FALSE(g.stage.inputLocked());
-    g.close();
+    g.down();
     EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
     EXPECT_TRUE(g.hotspot(27)->isPlaying()) << "the door swings open";
     EXPECT_TRUE(g.stage.inputLocked());
@@ -396,7 +332,7 @@ TEST(Level2A4Ending, AZoomSavedOpenAfterTheKeyTurnedWaitsForDown) {
 // again when it is shown, and the overlay takes over as when the level is played to its end.
 TEST(Level2A4Ending, ARunSavedWhileTheDoorOpenedEndsThroughTheOverlay) {
     A4 g;
-    g.saveInA4({25, 50});
+    g.saveIn(4, {25, 50});
     g.resume();
     EXPECT_EQ(g.hotspot(27)->currentLabel(), "a3");
     EXPECT_TRUE(g.hotspot(27)->isPlaying()) << "the door swings open";
@@ -412,11 +348,11 @@ TEST(Level2A4Ending, ARunSavedWhileTheDoorOpenedEndsThroughTheOverlay) {
 // it, the hotspot still takes taps (the zoom never counts as finished).
 TEST(Level2A4Ending, TheDoorOpensAsAZoomUntilTheLevelEnds) {
     A4 g;
-    g.inRoomA4({}, {25});
+    g.resumeIn(4, {}, {25});
     EXPECT_EQ(g.hotspot(27)->currentLabel(), "a1");
     g.open(27);
     EXPECT_EQ(g.scene(27)->currentLabel(), "a1");
-    g.close();
+    g.down();
     EXPECT_TRUE(g.hotspot(27)->buttonMode);
     EXPECT_EQ(g.level().COMPLETE_ARR.at(27), 0);
     EXPECT_FALSE(g.level().ZOOM_DONE(27));

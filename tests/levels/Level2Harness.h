@@ -13,10 +13,12 @@
 namespace l2 {
 
 using levels_test::gameArt;
+using levels_test::placed;
+using levels_test::placedOn;
 using levels_test::testSettings;
 using Game = levels_test::Game<Level2, 2>;
 
 }  // namespace l2
 
 // Plays a script and shows its output when an expectation fails.
-#define RUN_L2(g, script) EXPECT_EQ((g).run(script), 0) << (g).output
+#define RUN_L2(g, script) RUN_LEVEL(g, script)

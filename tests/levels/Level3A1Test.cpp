@@ -25,42 +25,6 @@ std::string num(const char* prefix, int n) { return prefix + std::to_string(n); 
 // room view a1, its hotspots and scenes, drags as a finger makes them.
 class A1 : public l3::Game {
 public:
-    ClipPtr hotspot(int n) { return room(1)->child(num("m", n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
-    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
-    bool locked() { return stage.inputLocked(); }
-
-    // Room view a1 with the flags set and the items given in the strip (taken items that are
-    // no longer held: `used`), the run resumed from a save, as after going home and back.
-    void inRoomA1(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
-                  std::initializer_list<int> used = {}) {
-        enterLevel();
-        Level3& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-        for (int n : held) {
-            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 2;
-        l.SAVE_FUN();
-        game->dropLevel(3);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a1");
-    }
-
-    void open(int n) {
-        tapAt(hotspot(n), num("m", n));
-        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { tap("DownBtn"); }
-
     // Sets zoom 2's switches c1 .. c6 to the frames given, one tap at a time.
     void setSwitches(const std::vector<int>& frames) {
         for (int i = 1; i <= 6; ++i) {
@@ -203,12 +167,12 @@ TEST(Level3A1Looks, EachClosedLookFollowsItsFlagAndHidesATakenPrize) {
     const std::vector<Case> cases{{1, 1, 1}, {2, 4, 2}, {3, 5, 3}, {4, 8, 0}, {5, 6, 4}, {6, 10, 0}};
     {
         A1 g;
-        g.inRoomA1();
+        g.resumeIn(1);
         for (const Case& c : cases) EXPECT_EQ(g.look(c.zoom)->currentLabel(), "a1") << "zoom " << c.zoom;
     }
     {
         A1 g;
-        g.inRoomA1({1, 4, 5, 8, 6, 10});
+        g.resumeIn(1, {1, 4, 5, 8, 6, 10});
         for (const Case& c : cases) {
             SCOPED_TRACE(c.zoom);
             EXPECT_EQ(g.look(c.zoom)->currentLabel(), "a2");
@@ -219,7 +183,7 @@ TEST(Level3A1Looks, EachClosedLookFollowsItsFlagAndHidesATakenPrize) {
     }
     {
         A1 g;
-        g.inRoomA1({1, 4, 5, 6}, {}, {1, 2, 3, 4});
+        g.resumeIn(1, {1, 4, 5, 6}, {}, {1, 2, 3, 4});
         for (int z : {1, 2, 3, 5}) {
             SCOPED_TRACE(z);
             EXPECT_EQ(g.look(z)->currentLabel(), "a2");
@@ -237,7 +201,7 @@ TEST(Level3A1Looks, EachClosedLookFollowsItsFlagAndHidesATakenPrize) {
 // that makes all six match opens the drawer 300 ms later, input locked until it rests.
 TEST(Level3A1Switches, ThePatternCountsOnlyOnceTheSocketHasShownIt) {
     A1 g;
-    g.inRoomA1();
+    g.resumeIn(1);
     g.open(2);
     ClipPtr s = g.scene(2);
     ASSERT_EQ(s->currentLabel(), "a1");
@@ -301,7 +265,7 @@ TEST(Level3A1TwoTargets, Item19LeavesTheStripAfterItsSecondUseInEitherOrder) {
     for (Order o : {Order{3, 5}, Order{5, 3}}) {
         SCOPED_TRACE("zoom " + std::to_string(o.first) + " first");
         A1 g;
-        g.inRoomA1({}, {19});
+        g.resumeIn(1, {}, {19});
         g.open(o.first);
         g.drag(19, g.scene(o.first)->child("hitMc"));
         EXPECT_TRUE(g.locked());
@@ -338,7 +302,7 @@ TEST(Level3A1TwoTargets, Item19LeavesTheStripAfterItsSecondUseInEitherOrder) {
 TEST(Level3A1TwoTargets, Item12InZoom1) {
     {
         A1 g;
-        g.inRoomA1({}, {12});
+        g.resumeIn(1, {}, {12});
         g.open(1);
         g.drag(12, g.scene(1)->child("hitMc"));
         g.waitFor(g.scene(1), "a3");
@@ -354,7 +318,7 @@ TEST(Level3A1TwoTargets, Item12InZoom1) {
     }
     {
         A1 g;
-        g.inRoomA1({2}, {12});
+        g.resumeIn(1, {2}, {12});
         g.open(1);
         g.drag(12, g.scene(1)->child("hitMc"));
         g.waitFor(g.scene(1), "a3");
@@ -370,7 +334,7 @@ TEST(Level3A1TwoTargets, Item12InZoom1) {
 // Zooms 3, 4 and 6 stay open to look at their clue until the puzzle it feeds is solved.
 TEST(Level3A1Clues, ClueZoomsReopenUntilTheirPuzzleIsSolved) {
     A1 g;
-    g.inRoomA1({5, 6, 8, 10}, {}, {3, 4});
+    g.resumeIn(1, {5, 6, 8, 10}, {}, {3, 4});
     for (int z : {3, 4, 6}) {
         SCOPED_TRACE(z);
         EXPECT_EQ(g.level().COMPLETE_ARR[static_cast<std::size_t>(z)], 0);

@@ -25,42 +25,6 @@ std::string num(const char* prefix, int n) { return prefix + std::to_string(n); 
 // room view a2, its hotspots and scenes, drags as a finger makes them.
 class A2 : public l3::Game {
 public:
-    ClipPtr hotspot(int n) { return room(2)->child(num("m", n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
-    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
-    bool locked() { return stage.inputLocked(); }
-
-    // Room view a1 with the flags set and the items given in the strip (taken items that are
-    // no longer held: `used`), the run resumed from a save, as after going home and back.
-    void inRoomA2(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
-                  std::initializer_list<int> used = {}) {
-        enterLevel();
-        Level3& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-        for (int n : held) {
-            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 3;
-        l.SAVE_FUN();
-        game->dropLevel(3);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a2");
-    }
-
-    void open(int n) {
-        tapAt(hotspot(n), num("m", n));
-        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { tap("DownBtn"); }
-
     // Turns zoom 7's wheels c1 .. c4 to the frames given, one tap at a time.
     void dial(const std::vector<int>& frames) {
         for (int i = 1; i <= 4; ++i) {
@@ -229,7 +193,7 @@ TEST(Level3A2Looks, EachClosedLookFollowsItsFlagsAndHidesATakenPrize) {
 // all four wheels match opens the box 300 ms later, input locked until it rests.
 TEST(Level3A2Dial, TheCodeCountsOnlyOnceTheFrameHasShownIt) {
     A2 g;
-    g.inRoomA2();
+    g.resumeIn(2);
     g.open(7);
     ClipPtr s = g.scene(7);
     ASSERT_EQ(s->currentLabel(), "a1");
@@ -282,7 +246,7 @@ TEST(Level3A2Dial, TheCodeCountsOnlyOnceTheFrameHasShownIt) {
 // anywhere fails it; without the clue no attempt passes; with it 1 1 2 2 3 3 opens the tray.
 TEST(Level3A2Order, SixPressesInTheLampsOrderOpenTheConsole) {
     A2 g;
-    g.inRoomA2();
+    g.resumeIn(2);
     g.open(9);
     ClipPtr s = g.scene(9);
     g.tapAt(s->child("clickmc"), "the cover");
@@ -347,7 +311,7 @@ TEST(Level3A2Order, SixPressesInTheLampsOrderOpenTheConsole) {
 // longer opens and its closed look offers item 11 in the room, also after a resume.
 TEST(Level3A2Hatch, ClosesByItselfAndLeavesItem11InTheRoom) {
     A2 g;
-    g.inRoomA2({}, {16});
+    g.resumeIn(2, {}, {16});
     g.open(10);
     g.drag(16, g.scene(10)->child("hitMc"));
     EXPECT_EQ(g.flag(15), 1);
@@ -388,7 +352,7 @@ TEST(Level3A2Hatch, ClosesByItselfAndLeavesItem11InTheRoom) {
 // fuse, the scene waits for the bulb and then gives item 10.
 TEST(Level3A2PowerBox, TakesTheFuseThenTheBulb) {
     A2 g;
-    g.inRoomA2({}, {5, 6});
+    g.resumeIn(2, {}, {5, 6});
     g.open(11);
     ClipPtr s = g.scene(11);
     g.drag(5, s->child("hitMc"));

@@ -23,46 +23,6 @@ std::string num(const char* prefix, int n) { return prefix + std::to_string(n); 
 
 class A3 : public l3::Game {
 public:
-    ClipPtr hotspot(int n) { return room(3)->child(num("m", n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
-    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] == 1; }
-    bool locked() { return stage.inputLocked(); }
-
-    // Room view a3 with the flags set, the items held in the strip and the items `used`
-    // (taken, no longer held), the run resumed from a save; `zoom` open when it is not 0.
-    void inRoomA3(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {},
-                  std::initializer_list<int> used = {}, int zoom = 0) {
-        enterLevel();
-        Level3& l = level();
-        for (int f : flags) flag(f) = 1;
-        for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-        for (int n : held) {
-            l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
-            l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
-        }
-        l.GME_FRAME = 4;
-        l.GME_TOPCOUNT = zoom;
-        l.SAVE_FUN();
-        resume();
-        ASSERT_EQ(stageLabel(), "a3");
-    }
-    void resume() {
-        game->dropLevel(3);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-    }
-
-    void open(int n) {
-        tapAt(hotspot(n), num("m", n));
-        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
-        ASSERT_EQ(hotspot(n)->currentLabel(), "a2");
-    }
-    void down() { tap("DownBtn"); }
-
     // zoom 20's tiles
     ClipPtr tile(int i) { return scene(20)->child(num("m", i)); }
     std::vector<int> faces() {
@@ -211,7 +171,7 @@ TEST(Level3A3Art, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
 // afterwards runs the clockwork once under the input lock, later ones show it waiting.
 TEST(Level3A3Clockwork, Zoom15WaitsForZoom13ThenRunsOnce) {
     A3 g;
-    g.inRoomA3({}, {18, 25});
+    g.resumeIn(3, {}, {18, 25});
     g.open(15);
     EXPECT_EQ(g.scene(15)->currentLabel(), "a1");
     g.drag(25, g.scene(15));
@@ -258,7 +218,7 @@ TEST(Level3A3Clockwork, Zoom15WaitsForZoom13ThenRunsOnce) {
 // Zoom 14 takes item 7 first and item 20 second; its closed look follows each stage.
 TEST(Level3A3Machine, TakesItsTwoItemsInTurn) {
     A3 g;
-    g.inRoomA3({}, {7, 20});
+    g.resumeIn(3, {}, {7, 20});
     g.open(14);
     g.drag(20, g.scene(14)->child("hitMc"));
     g.wait(500);
@@ -288,9 +248,9 @@ TEST(Level3A3Lock, Item12LeavesTheStripOnlyAfterBothUses) {
         SCOPED_TRACE(zoom1Done ? "after zoom 1" : "first");
         A3 g;
         if (zoom1Done)
-            g.inRoomA3({1}, {12});
+            g.resumeIn(3, {1}, {12});
         else
-            g.inRoomA3({}, {12});
+            g.resumeIn(3, {}, {12});
         g.open(16);
         g.drag(12, g.scene(16)->child("hitMc"));
         g.waitFor(g.scene(16), "a3");
@@ -310,7 +270,7 @@ TEST(Level3A3Lock, Item12LeavesTheStripOnlyAfterBothUses) {
 // for good.
 TEST(Level3A3Picture, LockedUntilM21TakesItem11ThenATapShowsTheClue) {
     A3 g;
-    g.inRoomA3({}, {11});
+    g.resumeIn(3, {}, {11});
     g.tapAt(g.hotspot(18), "m18");
     EXPECT_EQ(g.level().GME_TOPCOUNT, 0) << "locked";
     g.drag(11, g.hotspot(21)->child("hitMc"));
@@ -345,9 +305,9 @@ TEST(Level3A3Door, TheMountClosesItselfAndTheDoorOpensTheWayOn) {
         SCOPED_TRACE(handleOnM21 ? "item 11 on m21 first" : "m21 still empty");
         A3 g;
         if (handleOnM21)
-            g.inRoomA3({32, 33}, {17});
+            g.resumeIn(3, {32, 33}, {17});
         else
-            g.inRoomA3({}, {17});
+            g.resumeIn(3, {}, {17});
         EXPECT_FALSE(g.clip("RightBtn")->visible);
         g.open(19);
         g.drag(17, g.scene(19)->child("hitMc"));
@@ -387,7 +347,7 @@ TEST(Level3A3Door, TheMountClosesItselfAndTheDoorOpensTheWayOn) {
 // 100 ms. Without zoom 18's clue the goal solves nothing; with it, the ninth swap solves it.
 TEST(Level3A3Tiles, NeighboursSwapAndTheGoalCountsOnlyAfterTheClue) {
     A3 g;
-    g.inRoomA3();
+    g.resumeIn(3);
     g.open(20);
     g.tapAt(g.scene(20)->child("clickmc"), "the front");
     ASSERT_EQ(g.scene(20)->currentLabel(), "a2");

@@ -24,12 +24,6 @@ std::string num(const char* prefix, int n) { return prefix + std::to_string(n); 
 
 class A4 : public l3::Game {
 public:
-    ClipPtr hotspot(int n) { return room(4)->child(num("m", n)); }
-    ClipPtr scene(int n) { return hotspot(n)->child(num("m", n) + "_1"); }
-    ClipPtr look(int n) { return hotspot(n)->child(num("m", n) + "_2"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool locked() { return stage.inputLocked(); }
-
     // Level 3 entered, its tables holding the flags and the items given, room view a4 as the
     // last one shown and `zoom` open (0: none), and saved: the state that a resume finds.
     void saveInA4(std::initializer_list<int> flags, std::initializer_list<int> held = {}, int zoom = 0) {
@@ -46,25 +40,12 @@ public:
         l.GME_TOPCOUNT = zoom;
         l.SAVE_FUN();
     }
-    void resume() {
-        game->dropLevel(3);
-        game->GAME_MC->gotoAndStop("a4");
-        enterLevel();
-        ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
-        tap("LOADBTN");
-    }
     void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> held = {}) {
         saveInA4(flags, held);
         resume();
         ASSERT_EQ(stageLabel(), "a4");
         ASSERT_TRUE(game->GAME_STARTED);
     }
-
-    void open(int n) {
-        tapAt(hotspot(n), num("m", n));
-        ASSERT_EQ(level().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
-    }
-    void down() { tap("DownBtn"); }
 
     // Drops the item into a self-closing zoom and waits until it has closed.
     void useAndClose(int zoom, int item) {

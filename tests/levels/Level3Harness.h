@@ -13,10 +13,12 @@
 namespace l3 {
 
 using levels_test::gameArt;
+using levels_test::placed;
+using levels_test::placedOn;
 using levels_test::testSettings;
 using Game = levels_test::Game<Level3, 3>;
 
 }  // namespace l3
 
 // Plays a script and shows its output when an expectation fails.
-#define RUN_L3(g, script) EXPECT_EQ((g).run(script), 0) << (g).output
+#define RUN_L3(g, script) RUN_LEVEL(g, script)

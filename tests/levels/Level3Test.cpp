@@ -14,6 +14,7 @@
 namespace {
 
 using l3::Game;
+using l3::placed;
 
 // ============================================================================ the tables
 
@@ -213,12 +214,6 @@ TEST(Level3Data, ResetPutsBackTheLocksAndTheArrow) {
 }
 
 // ============================================================================ the art
-
-const pf::Placement* placed(const pf::Symbol& s, const std::string& name) {
-    for (const auto& p : s.children)
-        if (p.name == name) return &p;
-    return nullptr;
-}
 
 // The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
 std::string fillOf(const pf::Symbol& s) {

@@ -109,49 +109,23 @@ struct Progress {
     std::vector<int> held;                 // items still in the strip, newest first
 };
 
-class L4RoomA1 : public ::testing::Test {
+class L4RoomA1 : public ::testing::Test, public l4::Game {
 protected:
-    void SetUp() override { g.enterLevel(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLevel()); }
 
     // A run saved in room view a1 with the given progress, resumed from the play page.
-    void resume(const Progress& p = {}) {
-        L().GAME_RESET_FUN();
-        for (int f : p.flags) L().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
+    void reload(const Progress& p = {}) {
+        level().GAME_RESET_FUN();
+        for (int f : p.flags) level().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
         for (auto [item, piece] : p.taken)
-            L().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][static_cast<std::size_t>(piece)] = 1;
-        L().GME_ARRAY = p.held;
-        L().GME_FRAME = 2;
-        L().SAVE_FUN();
-        L().CLIP_PLAY_FUN();
-        g.tap("LOADBTN");
-        ASSERT_EQ(g.stageLabel(), "a1");
+            level().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][static_cast<std::size_t>(piece)] = 1;
+        level().GME_ARRAY = p.held;
+        level().GME_FRAME = 2;
+        level().SAVE_FUN();
+        level().CLIP_PLAY_FUN();
+        tap("LOADBTN");
+        ASSERT_EQ(stageLabel(), "a1");
     }
-
-    Level4& L() { return g.level(); }
-    pf::ClipPtr hotspot(int n) { return g.clip("Clip1/m" + std::to_string(n)); }
-    pf::ClipPtr look(int n) { return g.clip("Clip1/m" + std::to_string(n) + "/m" + std::to_string(n) + "_2"); }
-    pf::ClipPtr scene(int n) { return g.clip("Clip1/m" + std::to_string(n) + "/m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr part(int n, const std::string& name) {
-        pf::ClipPtr s = scene(n);
-        return s ? s->findChild(name) : nullptr;
-    }
-    void tapPart(int n, const std::string& name) { g.tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
-    bool locked() { return g.stage.inputLocked(); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    pf::ClipPtr item(int n) { return L().ITEM_CLIP(n); }
-    void open(int n) {
-        g.tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_TRUE(scene(n));
-    }
-    void down() { g.tap("DownBtn"); }
-    void drop(int n, const std::string& target) { RUN_L4(g, "drag md" + std::to_string(n) + " " + target); }
-    void waitFor(const pf::ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 200 && c->currentLabel() != label; ++i) g.waitFrames(1);
-        ASSERT_EQ(c->currentLabel(), label);
-    }
-
-    l4::Game g;
 };
 
 TEST_F(L4RoomA1, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
@@ -176,26 +150,26 @@ TEST_F(L4RoomA1, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom) + ", closed " + c.closed);
-        resume(c.p);
+        reload(c.p);
         EXPECT_EQ(hotspot(c.zoom)->currentLabel(), "a1");
         EXPECT_EQ(look(c.zoom)->currentLabel(), c.closed);
         open(c.zoom);
         EXPECT_EQ(scene(c.zoom)->currentLabel(), c.opened);
         EXPECT_FALSE(locked());
         down();
-        EXPECT_EQ(L().GME_TOPCOUNT, 0);
+        EXPECT_EQ(level().GME_TOPCOUNT, 0);
         EXPECT_EQ(look(c.zoom)->currentLabel(), c.closed);
     }
     // the shelf emptied: its look changes, and it no longer opens
-    resume({{}, {{1, 1}}, {1}});
+    reload({{}, {{1, 1}}, {1}});
     EXPECT_EQ(look(1)->currentLabel(), "a2");
-    EXPECT_EQ(L().COMPLETE_ARR[1], 1);
+    EXPECT_EQ(level().COMPLETE_ARR[1], 1);
     // what has been taken is gone from the used closed looks; what has not stays
-    resume({{17, 2, 6, 28, 30, 29}, {{7, 1}, {15, 3}, {3, 1}, {17, 1}, {10, 1}}});
+    reload({{17, 2, 6, 28, 30, 29}, {{7, 1}, {15, 3}, {3, 1}, {17, 1}, {10, 1}}});
     for (auto [n, name] : std::vector<std::pair<int, const char*>>{
              {2, "obj7_0"}, {3, "obj15_3"}, {5, "obj3_0"}, {6, "obj17_0"}, {7, "obj10_0"}})
         EXPECT_FALSE(look(n)->child(name)->visible) << "m" << n;
-    resume({{17, 2, 6, 28, 30, 29}});
+    reload({{17, 2, 6, 28, 30, 29}});
     for (auto [n, name] : std::vector<std::pair<int, const char*>>{
              {2, "obj7_0"}, {3, "obj15_3"}, {5, "obj3_0"}, {6, "obj17_0"}, {7, "obj10_0"}})
         EXPECT_TRUE(look(n)->child(name)->visible) << "m" << n;
@@ -204,7 +178,7 @@ TEST_F(L4RoomA1, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
 // Item 2 serves here and in zoom 13: after its first use it shows again, after its second it
 // leaves the strip, whichever zoom comes second.
 TEST_F(L4RoomA1, TheHammerComesBackAfterItsFirstUseAndLeavesAfterItsSecond) {
-    resume({{}, {{2, 1}}, {2}});
+    reload({{}, {{2, 1}}, {2}});
     open(3);
     drop(2, "m3_1/hitMc");
     EXPECT_EQ(flag(2), 1);
@@ -212,36 +186,36 @@ TEST_F(L4RoomA1, TheHammerComesBackAfterItsFirstUseAndLeavesAfterItsSecond) {
     EXPECT_FALSE(item(2)->visible) << "hidden while the crate breaks";
     waitFor(scene(3), "a3");
     EXPECT_FALSE(locked());
-    EXPECT_TRUE(g.holds(2));
+    EXPECT_TRUE(holds(2));
     EXPECT_TRUE(item(2)->visible);
     EXPECT_EQ(flag(4), 0);
     EXPECT_TRUE(part(3, "obj15_3")->visible);
 
     // zoom 13 took it first: here it leaves the strip, once
-    resume({{3}, {{2, 1}}, {2}});
+    reload({{3}, {{2, 1}}, {2}});
     open(3);
     drop(2, "m3_1/hitMc");
     waitFor(scene(3), "a3");
     EXPECT_EQ(flag(4), 1);
-    EXPECT_FALSE(g.holds(2));
+    EXPECT_FALSE(holds(2));
     EXPECT_FALSE(locked());
     down();
     open(3);
     EXPECT_EQ(scene(3)->currentLabel(), "a3");
-    EXPECT_FALSE(g.holds(2)) << "reopening brings nothing back";
+    EXPECT_FALSE(holds(2)) << "reopening brings nothing back";
     EXPECT_FALSE(locked());
 }
 
 // The tile's pieces go in only inside the close-up; each piece fills the next slot, and the
 // slots filled stay shown in the closed look and the close-up.
 TEST_F(L4RoomA1, TheTilePiecesFitOnlyInsideTheCloseUpAndTheThirdOpensTheFrame) {
-    resume({{}, {{15, 1}, {15, 2}, {15, 3}}, {15}});
+    reload({{}, {{15, 1}, {15, 2}, {15, 3}}, {15}});
     open(5);
     drop(15, "m5_1/clickmc");
     EXPECT_EQ(flag(7), 0) << "not at the frame's first look";
     tapPart(5, "clickmc");
     ASSERT_EQ(scene(5)->currentLabel(), "a2");
-    EXPECT_EQ(L().DOWN_CLIP, scene(5));
+    EXPECT_EQ(level().DOWN_CLIP, scene(5));
     for (int j = 1; j <= 3; ++j) EXPECT_FALSE(part(5, "s" + std::to_string(j))->visible);
     drop(15, "m5_1/hitMc");
     drop(15, "m5_1/hitMc");
@@ -252,11 +226,11 @@ TEST_F(L4RoomA1, TheTilePiecesFitOnlyInsideTheCloseUpAndTheThirdOpensTheFrame) {
     EXPECT_TRUE(part(5, "s2")->visible);
     // Down leaves the close-up, not the zoom; both pieces still show there and in the room
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 5);
+    EXPECT_EQ(level().GME_TOPCOUNT, 5);
     EXPECT_EQ(scene(5)->currentLabel(), "a1");
     EXPECT_TRUE(part(5, "s1")->visible && part(5, "s2")->visible && !part(5, "s3")->visible);
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_TRUE(look(5)->child("s1")->visible && look(5)->child("s2")->visible && !look(5)->child("s3")->visible);
     open(5);
     tapPart(5, "clickmc");
@@ -266,27 +240,27 @@ TEST_F(L4RoomA1, TheTilePiecesFitOnlyInsideTheCloseUpAndTheThirdOpensTheFrame) {
     EXPECT_EQ(flag(9), 1);
     EXPECT_EQ(flag(6), 1);
     EXPECT_TRUE(locked());
-    EXPECT_FALSE(g.holds(15));
-    EXPECT_FALSE(L().DOWN_CLIP);
-    EXPECT_FALSE(L().DOWN_PRESS);
+    EXPECT_FALSE(holds(15));
+    EXPECT_FALSE(level().DOWN_CLIP);
+    EXPECT_FALSE(level().DOWN_PRESS);
     waitFor(scene(5), "a4");
     EXPECT_FALSE(locked());
-    g.tapAt(part(5, "obj3_0"), "obj3_0");
-    g.wait(700);
-    EXPECT_TRUE(g.holds(3));
+    tapAt(part(5, "obj3_0"), "obj3_0");
+    wait(700);
+    EXPECT_TRUE(holds(3));
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_EQ(look(5)->currentLabel(), "a2");
     EXPECT_FALSE(look(5)->child("obj3_0")->visible);
 }
 
 // The machine takes the fuse first; the gear before it goes back to the strip.
 TEST_F(L4RoomA1, TheMachineTakesTheFuseBeforeTheGear) {
-    resume({{}, {{9, 1}, {17, 1}}, {9, 17}});
+    reload({{}, {{9, 1}, {17, 1}}, {9, 17}});
     open(7);
     drop(17, "m7_1/hitMc");
     EXPECT_EQ(flag(30), 0);
-    EXPECT_TRUE(g.holds(17));
+    EXPECT_TRUE(holds(17));
     EXPECT_TRUE(item(17)->visible);
     drop(9, "m7_1/hitMc");
     EXPECT_EQ(flag(29), 1);
@@ -305,7 +279,7 @@ TEST_F(L4RoomA1, TheMachineTakesTheFuseBeforeTheGear) {
 
 // The viewer's code is the clue of zoom 9: it counts once the tap has shown it.
 TEST_F(L4RoomA1, TheViewerShowsItsCodeAfterTheLensAndATap) {
-    resume({{}, {{5, 1}}, {5}});
+    reload({{}, {{5, 1}}, {5}});
     open(4);
     drop(5, "m4_1/hitMc");
     EXPECT_EQ(flag(14), 1);
@@ -319,10 +293,10 @@ TEST_F(L4RoomA1, TheViewerShowsItsCodeAfterTheLensAndATap) {
     EXPECT_EQ(scene(4)->currentLabel(), "a4");
     EXPECT_EQ(flag(15), 1);
     down();
-    EXPECT_EQ(L().COMPLETE_ARR[4], 0) << "it opens until zoom 9's dial is solved";
-    L().HIT_ID_ARR[16] = 1;
-    g.showRoom(1);
-    EXPECT_EQ(L().COMPLETE_ARR[4], 1);
+    EXPECT_EQ(level().COMPLETE_ARR[4], 0) << "it opens until zoom 9's dial is solved";
+    level().HIT_ID_ARR[16] = 1;
+    showRoom(1);
+    EXPECT_EQ(level().COMPLETE_ARR[4], 1);
 }
 
 }  // namespace

@@ -98,53 +98,29 @@ TEST(Level4A2Art, EveryClipHoldsWhatItsScriptsNameWhereAPlayerCanReachIt) {
 
 // ------------------------------------------------------------------ the level, played
 
-class L4RoomA2 : public ::testing::Test {
+class L4RoomA2 : public ::testing::Test, public l4::Game {
 protected:
-    void SetUp() override { g.enterLevel(); }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(enterLevel()); }
 
     // A run saved in room view a2 with these flags and items, resumed from the play page.
-    void resume(const std::vector<int>& flags = {}, const std::vector<int>& held = {}) {
-        L().GAME_RESET_FUN();
-        for (int f : flags) L().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
-        for (int n : held) L().OBJECTTAKE_ARR[static_cast<std::size_t>(n)][1] = 1;
-        L().GME_ARRAY = held;
-        L().GME_FRAME = 3;
-        L().SAVE_FUN();
-        L().CLIP_PLAY_FUN();
-        g.tap("LOADBTN");
-        ASSERT_EQ(g.stageLabel(), "a2");
+    void reload(const std::vector<int>& flags = {}, const std::vector<int>& held = {}) {
+        level().GAME_RESET_FUN();
+        for (int f : flags) level().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
+        for (int n : held) level().OBJECTTAKE_ARR[static_cast<std::size_t>(n)][1] = 1;
+        level().GME_ARRAY = held;
+        level().GME_FRAME = 3;
+        level().SAVE_FUN();
+        level().CLIP_PLAY_FUN();
+        tap("LOADBTN");
+        ASSERT_EQ(stageLabel(), "a2");
     }
 
-    Level4& L() { return g.level(); }
-    pf::ClipPtr hotspot(int n) { return g.clip("Clip2/m" + std::to_string(n)); }
-    pf::ClipPtr look(int n) { return g.clip("Clip2/m" + std::to_string(n) + "/m" + std::to_string(n) + "_2"); }
-    pf::ClipPtr scene(int n) { return g.clip("Clip2/m" + std::to_string(n) + "/m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr part(int n, const std::string& name) {
-        pf::ClipPtr s = scene(n);
-        return s ? s->findChild(name) : nullptr;
-    }
-    void tapPart(int n, const std::string& name) { g.tapAt(part(n, name), "m" + std::to_string(n) + "_1/" + name); }
-    bool locked() { return g.stage.inputLocked(); }
-    int flag(int f) { return L().HIT_ID_ARR[static_cast<std::size_t>(f)]; }
-    bool upShown() { return g.clip("UpBtn")->visible; }
-    void open(int n) {
-        g.tapAt(hotspot(n), "m" + std::to_string(n));
-        ASSERT_EQ(L().GME_TOPCOUNT, n);
-        ASSERT_TRUE(scene(n));
-    }
-    void down() { g.tap("DownBtn"); }
-    void drop(int n, const std::string& target) { RUN_L4(g, "drag md" + std::to_string(n) + " " + target); }
-    void waitFor(const pf::ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 200 && c->currentLabel() != label; ++i) g.waitFrames(1);
-        ASSERT_EQ(c->currentLabel(), label);
-    }
+    bool upShown() { return clip("UpBtn")->visible; }
     // Turns wheel i of the safe until it shows frame f.
     void setWheel(int i, int f) {
         for (int k = 0; k < 10 && part(9, "c" + std::to_string(i))->currentFrame() != f; ++k)
             tapPart(9, "c" + std::to_string(i));
     }
-
-    l4::Game g;
 };
 
 TEST_F(L4RoomA2, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
@@ -161,7 +137,7 @@ TEST_F(L4RoomA2, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
-        resume(c.flags);
+        reload(c.flags);
         if (*c.closed) {
             EXPECT_EQ(look(c.zoom)->currentLabel(), c.closed);
         }
@@ -169,30 +145,30 @@ TEST_F(L4RoomA2, ClosedLooksAndScenesShowWhatTheFlagsRecord) {
         EXPECT_EQ(scene(c.zoom)->currentLabel(), c.opened);
         EXPECT_FALSE(locked());
         down();
-        EXPECT_EQ(L().GME_TOPCOUNT, 0);
+        EXPECT_EQ(level().GME_TOPCOUNT, 0);
         if (*c.closed) {
             EXPECT_EQ(look(c.zoom)->currentLabel(), c.closed);
         }
     }
-    resume({1, 16}, {2, 6});
+    reload({1, 16}, {2, 6});
     EXPECT_FALSE(look(8)->child("obj2_0")->visible);
     EXPECT_FALSE(look(9)->child("obj6_0")->visible);
-    resume({1, 16});
+    reload({1, 16});
     EXPECT_TRUE(look(8)->child("obj2_0")->visible);
     EXPECT_TRUE(look(9)->child("obj6_0")->visible);
     // the hatch, opened earlier: its closed look stands open at once, with the Up arrow
-    resume({23, 24});
+    reload({23, 24});
     EXPECT_EQ(look(12)->currentLabel(), "a3");
     EXPECT_FALSE(locked());
     EXPECT_TRUE(upShown());
 }
 
 TEST_F(L4RoomA2, TheSafeOpensOnItsCodeOnlyOnceTheViewerShowedIt) {
-    resume();
+    reload();
     open(9);
     tapPart(9, "clickmc");
     ASSERT_EQ(scene(9)->currentLabel(), "a2");
-    EXPECT_EQ(L().DOWN_CLIP, scene(9));
+    EXPECT_EQ(level().DOWN_CLIP, scene(9));
     // a wheel goes round its ten numbers
     for (int k = 1; k < 10; ++k) tapPart(9, "c1");
     EXPECT_EQ(part(9, "c1")->currentFrame(), 10);
@@ -200,101 +176,101 @@ TEST_F(L4RoomA2, TheSafeOpensOnItsCodeOnlyOnceTheViewerShowedIt) {
     EXPECT_EQ(part(9, "c1")->currentFrame(), 1);
 
     for (int i = 1; i <= 4; ++i) setWheel(i, Level4A2::Z9_DIAL.code[static_cast<std::size_t>(i)]);
-    g.wait(500);
+    wait(500);
     EXPECT_EQ(flag(16), 0) << "the code, before the viewer showed it";
     EXPECT_FALSE(locked());
     EXPECT_EQ(scene(9)->currentLabel(), "a2");
 
     // leaving the close-up: the wheels start again from 1
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 9);
+    EXPECT_EQ(level().GME_TOPCOUNT, 9);
     EXPECT_EQ(scene(9)->currentLabel(), "a1");
-    EXPECT_FALSE(L().DOWN_PRESS);
+    EXPECT_FALSE(level().DOWN_PRESS);
     tapPart(9, "clickmc");
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(part(9, "c" + std::to_string(i))->currentFrame(), 1);
 
-    L().HIT_ID_ARR[15] = 1;  // the viewer of zoom 4 has shown it
+    level().HIT_ID_ARR[15] = 1;  // the viewer of zoom 4 has shown it
     setWheel(1, 4);
     setWheel(2, 3);
     setWheel(3, 7);
     EXPECT_FALSE(locked());
     setWheel(4, 2);
     EXPECT_TRUE(locked());
-    g.wait(299);
+    wait(299);
     EXPECT_EQ(scene(9)->currentLabel(), "a2");
     EXPECT_EQ(flag(16), 0);
-    g.wait(2);
+    wait(2);
     EXPECT_EQ(flag(16), 1);
-    EXPECT_FALSE(L().DOWN_CLIP);
-    EXPECT_FALSE(L().DOWN_PRESS);
+    EXPECT_FALSE(level().DOWN_CLIP);
+    EXPECT_FALSE(level().DOWN_PRESS);
     EXPECT_TRUE(locked());
     waitFor(scene(9), "a4");
     EXPECT_FALSE(locked());
-    g.tapAt(part(9, "obj6_0"), "obj6_0");
-    g.wait(700);
-    EXPECT_TRUE(g.holds(6));
+    tapAt(part(9, "obj6_0"), "obj6_0");
+    wait(700);
+    EXPECT_TRUE(holds(6));
     down();
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_EQ(look(9)->currentLabel(), "a2");
 }
 
 TEST_F(L4RoomA2, TheHatchClosesByItselfAndTheWayUpShowsOnTheNextVisit) {
     // the turntable used before: shown again with the room view, it keeps the hatch's lock
-    resume({10}, {14});
+    reload({10}, {14});
     open(12);
     drop(14, "m12_1/hitMc");
     EXPECT_EQ(flag(23), 1);
     waitFor(scene(12), "a3");
     EXPECT_TRUE(locked());
-    EXPECT_EQ(L().GME_TOPCOUNT, 12);
-    g.wait(125);
-    EXPECT_EQ(L().GME_TOPCOUNT, 0) << "the zoom closed by itself";
+    EXPECT_EQ(level().GME_TOPCOUNT, 12);
+    wait(125);
+    EXPECT_EQ(level().GME_TOPCOUNT, 0) << "the zoom closed by itself";
     EXPECT_EQ(flag(24), 1);
     EXPECT_TRUE(locked()) << "the hatch swings open under the lock";
     EXPECT_EQ(look(12)->currentLabel(), "a2");
     waitFor(look(12), "a3");
     EXPECT_FALSE(locked());
     EXPECT_FALSE(upShown()) << "the room view's handler ran before the hatch opened";
-    EXPECT_EQ(L().COMPLETE_ARR[12], 1);
+    EXPECT_EQ(level().COMPLETE_ARR[12], 1);
     open(8);
     down();
     EXPECT_TRUE(upShown());
     EXPECT_EQ(look(12)->currentLabel(), "a3");
-    g.tap("UpBtn");
-    EXPECT_EQ(g.stageLabel(), "a4");
+    tap("UpBtn");
+    EXPECT_EQ(stageLabel(), "a4");
 }
 
 TEST_F(L4RoomA2, TheTurntableTakesTheDiscOnlyWithNoZoomOpenAndUnlocksTheBoard) {
-    resume({}, {3});
-    EXPECT_EQ(L().COMPLETE_ARR[10], 1);
-    g.tap("Clip2/m10");
-    EXPECT_EQ(L().GME_TOPCOUNT, 0) << "the board is locked";
+    reload({}, {3});
+    EXPECT_EQ(level().COMPLETE_ARR[10], 1);
+    tap("Clip2/m10");
+    EXPECT_EQ(level().GME_TOPCOUNT, 0) << "the board is locked";
     open(8);
     drop(3, "m24/hitMc");
     EXPECT_EQ(flag(10), 0) << "a zoom is open";
-    EXPECT_TRUE(g.holds(3));
+    EXPECT_TRUE(holds(3));
     down();
     drop(3, "m24/hitMc");
     EXPECT_EQ(flag(10), 1);
     EXPECT_TRUE(locked());
-    EXPECT_FALSE(g.holds(3));
+    EXPECT_FALSE(holds(3));
     waitFor(hotspot(24), "a3");
     EXPECT_FALSE(locked());
-    EXPECT_EQ(L().COMPLETE_ARR[10], 0);
+    EXPECT_EQ(level().COMPLETE_ARR[10], 0);
     open(10);  // at once, without leaving the room view
     tapPart(10, "clickmc");
     EXPECT_EQ(flag(11), 1);
     EXPECT_EQ(scene(10)->currentLabel(), "a2");
     down();
     // it opens again on later visits, until zoom 15's order has been solved
-    g.showRoom(1);
-    g.showRoom(2);
-    EXPECT_EQ(L().COMPLETE_ARR[10], 0);
-    L().HIT_ID_ARR[12] = 1;
-    g.showRoom(2);
-    EXPECT_EQ(L().COMPLETE_ARR[10], 1);
-    g.tap("Clip2/m10");
-    EXPECT_EQ(L().GME_TOPCOUNT, 0);
+    showRoom(1);
+    showRoom(2);
+    EXPECT_EQ(level().COMPLETE_ARR[10], 0);
+    level().HIT_ID_ARR[12] = 1;
+    showRoom(2);
+    EXPECT_EQ(level().COMPLETE_ARR[10], 1);
+    tap("Clip2/m10");
+    EXPECT_EQ(level().GME_TOPCOUNT, 0);
 }
 
 }  // namespace

@@ -13,31 +13,7 @@
 
 namespace {
 
-// ============================================================================ the fixture
-
-class A3 : public l4::Game {
-public:
-    pf::ClipPtr hotspot(int n) { return room(3)->child("m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr look(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_2"); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
-    bool taken(int n, int k = 1) { return level().OBJECTTAKE_ARR.at(static_cast<std::size_t>(n)).at(static_cast<std::size_t>(k)) == 1; }
-
-    // A fresh run with the flags and the items given, in room view a3.
-    void inRoomA3(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
-        startRun();
-        for (int f : flags) flag(f) = 1;
-        give(items);
-        showRoom(3);
-        ASSERT_EQ(stageLabel(), "a3");
-    }
-    // Waits (virtual time) until the clip stands on the label; false after 10 s.
-    bool waitLabel(const pf::ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 2000 && c->currentLabel() != label; ++i) wait(5);
-        return c->currentLabel() == label;
-    }
-    void close() { tap("DownBtn"); }
-};
+using A3 = l4::Game;
 
 // ============================================================================ the art
 
@@ -131,7 +107,7 @@ TEST(Level4A3Art, AnimationsLastLongEnoughToBeSeen) {
 // open scene covers the whole room view.
 TEST(Level4A3Art, TheRoomViewPlacesItsHotspotsAndEachSceneCoversIt) {
     A3 g;
-    g.inRoomA3({}, {});
+    g.startIn(3, {}, {});
     const int order[] = {13, 14, 15, 16, 17, 18, 25};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE("m" + std::to_string(order[i]));
@@ -147,7 +123,7 @@ TEST(Level4A3Art, TheRoomViewPlacesItsHotspotsAndEachSceneCoversIt) {
         EXPECT_LE(box.y, 0);
         EXPECT_GE(box.x + box.w, 800);
         EXPECT_GE(box.y + box.h, 600);
-        g.close();
+        g.down();
         EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
     }
 }
@@ -161,9 +137,9 @@ TEST(Level4A3Hammer, TheZoomThatTakesTheHammerLastRemovesIt) {
         SCOPED_TRACE(usedInZoom3 ? "zoom 3 first" : "zoom 13 first");
         A3 g;
         if (usedInZoom3) {
-            g.inRoomA3({2}, {2});
+            g.startIn(3, {2}, {2});
         } else {
-            g.inRoomA3({}, {2});
+            g.startIn(3, {}, {2});
         }
         g.openZoom(13);
         RUN_L4(g, "drag md2 m13_1/hitMc\nexpect locked\nwait until m13_1 label a3\nexpect unlocked");
@@ -174,7 +150,7 @@ TEST(Level4A3Hammer, TheZoomThatTakesTheHammerLastRemovesIt) {
             EXPECT_TRUE(g.level().ITEM_CLIP(2)->visible) << "back in the strip";
         }
         EXPECT_TRUE(g.scene(13)->child("obj15_1")->buttonMode) << "piece 1 offered";
-        g.close();
+        g.down();
         EXPECT_EQ(g.look(13)->currentLabel(), "a2");
         g.openZoom(13);
         EXPECT_EQ(g.scene(13)->currentLabel(), "a3");
@@ -191,7 +167,7 @@ TEST(Level4A3Hammer, TheZoomThatTakesTheHammerLastRemovesIt) {
 TEST(Level4A3Buttons, EightPressesInTheNotesOrderOpenThePanel) {
     const std::vector<int> series = {1, 2, 2, 1, 1, 1, 2, 2};
     A3 g;
-    g.inRoomA3({}, {7});
+    g.startIn(3, {}, {7});
     g.openZoom(14);
     g.tap("Clip3/m14/m14_1/clickmc");
     ASSERT_EQ(g.scene(14)->currentLabel(), "a2");
@@ -240,7 +216,7 @@ TEST(Level4A3Buttons, EightPressesInTheNotesOrderOpenThePanel) {
 TEST(Level4A3Cells, TheCellsOpenOnlyInThePlansOrder) {
     const auto& order = Level4A3::Z15_ORDER_ARR;
     A3 g;
-    g.inRoomA3({}, {});
+    g.startIn(3, {}, {});
     g.openZoom(15);
     auto open = [&] {
         g.tap("Clip3/m15/m15_1/clickmc");
@@ -263,7 +239,7 @@ TEST(Level4A3Cells, TheCellsOpenOnlyInThePlansOrder) {
 
     // Half a series, then Down and back in: the cells are up and the count starts afresh.
     for (std::size_t k = 1; k <= 5; ++k) press(order[k]);
-    g.close();
+    g.down();
     EXPECT_EQ(g.scene(15)->currentLabel(), "a1") << "Down leaves the close-up, not the zoom";
     open();
     for (int i = 1; i <= 23; ++i) EXPECT_EQ(cell(i)->currentFrame(), 1) << "c" << i;
@@ -285,7 +261,7 @@ TEST(Level4A3Cells, TheCellsOpenOnlyInThePlansOrder) {
 // The gem on the pedestal opens the niche at once; once the rod is taken it opens no more.
 TEST(Level4A3Pedestal, TheGemOpensTheNicheUntilTheRodIsTaken) {
     A3 g;
-    g.inRoomA3({}, {12});
+    g.startIn(3, {}, {12});
     EXPECT_FALSE(g.hotspot(17)->buttonMode) << "shut";
     RUN_L4(g, "drag md12 m25/hitMc\nexpect locked\nwait until m25 label a4\nexpect unlocked");
     EXPECT_EQ(g.flag(22), 1);
@@ -296,7 +272,7 @@ TEST(Level4A3Pedestal, TheGemOpensTheNicheUntilTheRodIsTaken) {
     g.tap("Clip3/m17/m17_1/obj14_0");
     g.wait(2000);
     EXPECT_TRUE(g.taken(14));
-    g.close();
+    g.down();
     EXPECT_EQ(g.look(17)->currentLabel(), "a2");
     EXPECT_FALSE(g.hotspot(17)->buttonMode) << "empty: it opens no more";
     g.showRoom(3);
@@ -311,7 +287,7 @@ TEST(Level4A3Pedestal, TheGemOpensTheNicheUntilTheRodIsTaken) {
 // root's overlay hands over to the final page.
 TEST(Level4A3Ending, TheKeyOpensTheGateAndTheOverlayLeadsToTheFinalPage) {
     A3 g;
-    g.inRoomA3({}, {21});
+    g.startIn(3, {}, {21});
     g.wait(2000);
     g.openZoom(18);
     RUN_L4(g, "drag md21 m18_1/hitMc\nexpect locked");
@@ -351,7 +327,7 @@ TEST(Level4A3Ending, TheKeyOpensTheGateAndTheOverlayLeadsToTheFinalPage) {
 // arrows, and then runs to its resting label.
 TEST(Level4A3Ending, TheGateWaitsForTheRoomViewBeforeItSwingsOpen) {
     A3 g;
-    g.inRoomA3({}, {21});
+    g.startIn(3, {}, {21});
     g.wait(2000);
     g.openZoom(18);
     RUN_L4(g, "drag md21 m18_1/hitMc");

@@ -15,24 +15,8 @@ namespace {
 
 class A4 : public l4::Game {
 public:
-    pf::ClipPtr hotspot(int n) { return room(4)->child("m" + std::to_string(n)); }
-    pf::ClipPtr scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
-    pf::ClipPtr look(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_2"); }
     pf::ClipPtr element(int n, int i) { return scene(n)->child("c" + std::to_string(i)); }
-    int& flag(int f) { return level().HIT_ID_ARR.at(static_cast<std::size_t>(f)); }
 
-    // A fresh run with the flags and the items given, in room view a4.
-    void inRoomA4(std::initializer_list<int> flags = {}, std::initializer_list<int> items = {}) {
-        startRun();
-        for (int f : flags) flag(f) = 1;
-        give(items);
-        showRoom(4);
-        ASSERT_EQ(stageLabel(), "a4");
-    }
-    bool waitLabel(const pf::ClipPtr& c, const std::string& label) {
-        for (int i = 0; i < 2000 && c->currentLabel() != label; ++i) wait(5);
-        return c->currentLabel() == label;
-    }
     // The close-up of a lock: its cover tapped.
     void openDial(int n) {
         openZoom(n);
@@ -46,7 +30,6 @@ public:
     void setTo(int n, const int* target, int elements) {
         for (int i = 1; i <= elements; ++i) turn(n, i, target[i] - 1);
     }
-    void close() { tap("DownBtn"); }
 };
 
 // ============================================================================ the art
@@ -142,9 +125,9 @@ TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
         A4 g;
         // The map is in the strip for the casket; held, it would count zoom 21 as emptied.
         if (c.usedUp > 0) {
-            g.inRoomA4({}, {c.usedUp});
+            g.startIn(4, {}, {c.usedUp});
         } else {
-            g.inRoomA4();
+            g.startIn(4);
         }
         g.openDial(c.zoom);
         EXPECT_TRUE(g.level().DOWN_PRESS);
@@ -154,7 +137,7 @@ TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
         EXPECT_FALSE(g.stage.inputLocked());
         EXPECT_TRUE(g.element(c.zoom, 1)->buttonMode) << "still armed";
 
-        g.close();
+        g.down();
         EXPECT_EQ(g.scene(c.zoom)->currentLabel(), "a1");
         g.tapAt(g.scene(c.zoom)->child("clickmc"), "clickmc");
         for (int i = 1; i <= c.elements; ++i) EXPECT_EQ(g.element(c.zoom, i)->currentFrame(), 1) << "c" << i;
@@ -176,7 +159,7 @@ TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
         const std::string prize = "obj" + std::to_string(c.prize) + "_0";
         g.tapAt(g.scene(c.zoom)->child(prize), prize);
         g.wait(2000);
-        g.close();
+        g.down();
         EXPECT_EQ(g.level().GME_TOPCOUNT, 0);
         EXPECT_EQ(g.look(c.zoom)->currentLabel(), "a2");
         EXPECT_FALSE(g.look(c.zoom)->child(prize)->visible) << "taken: its picture is gone";
@@ -190,7 +173,7 @@ TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
 TEST(Level4A4Locks, EveryTapIsJudgedAndElementsWrapRound) {
     {
         A4 g;
-        g.inRoomA4({32}, {});
+        g.startIn(4, {32}, {});
         g.openDial(21);
         g.turn(21, 3, 2);
         EXPECT_EQ(g.element(21, 3)->currentFrame(), 1) << "turned twice: up again";
@@ -202,7 +185,7 @@ TEST(Level4A4Locks, EveryTapIsJudgedAndElementsWrapRound) {
     }
     {
         A4 g;
-        g.inRoomA4({}, {20});
+        g.startIn(4, {}, {20});
         g.openDial(23);
         g.setTo(23, Level4A4::Z23_FIN_ARR.data(), 3);
         g.flag(34) = 1;  // the map unfolded in the window over the close-up
@@ -222,16 +205,16 @@ TEST(Level4A4Locks, EveryTapIsJudgedAndElementsWrapRound) {
 // then the reader opens no more.
 TEST(Level4A4Reader, TheCardShowsTheSwitchesUntilTheyAreSet) {
     A4 g;
-    g.inRoomA4({}, {19});
+    g.startIn(4, {}, {19});
     g.openZoom(22);
     RUN_L4(g, "drag md19 m22_1/hitMc\nexpect locked\nwait until m22_1 label a3\nexpect unlocked");
     EXPECT_EQ(g.flag(32), 1);
     EXPECT_FALSE(g.holds(19));
-    g.close();
+    g.down();
     EXPECT_EQ(g.look(22)->currentLabel(), "a2");
     g.openZoom(22);
     EXPECT_EQ(g.scene(22)->currentLabel(), "a3") << "the clue again";
-    g.close();
+    g.down();
     g.flag(33) = 1;
     g.showRoom(4);
     EXPECT_FALSE(g.hotspot(22)->buttonMode);

@@ -7,26 +7,20 @@
 //     g.give({1, 2});                // items put into the strip as if picked up
 //     RUN_L4(g, "drag md1 m6_1/hitMc\nwait until m6_1 label a3");
 
-#include <initializer_list>
-
 #include "Level4.h"
 #include "LevelHarness.h"
 
 namespace l4 {
 
 using levels_test::gameArt;
+using levels_test::placed;
+using levels_test::placedOn;
 using levels_test::testSettings;
 
 class Game : public levels_test::Game<Level4, 4> {
 public:
     using levels_test::Game<Level4, 4>::Game;
 
-    // Saves the live run, leaves the level as the home button does and resumes the run from
-    // level 4's play page with "Load" (the application's stores kept).
-    void saveAndResume();
-    // Puts pieces of a multiple item (item 15) into the strip as if picked up; the item
-    // enters the strip with its first piece.
-    void givePieces(int item, std::initializer_list<int> pieces);
     // The room view (1..4) that holds zoom hotspot or room prop m<n>.
     static int roomOf(int n);
     // Shows the room view of zoom n and taps its hotspot m<n> (fails the test when it does
@@ -37,4 +31,4 @@ public:
 }  // namespace l4
 
 // Plays a script and shows its output when an expectation fails.
-#define RUN_L4(g, script) EXPECT_EQ((g).run(script), 0) << (g).output
+#define RUN_L4(g, script) RUN_LEVEL(g, script)

@@ -14,6 +14,7 @@
 namespace {
 
 using l4::Game;
+using l4::placed;
 
 // ============================================================================ the tables
 
@@ -212,12 +213,6 @@ TEST(Level4Data, ResetRestoresEveryTable) {
 }
 
 // ============================================================================ the art
-
-const pf::Placement* placed(const pf::Symbol& s, const std::string& name) {
-    for (const auto& p : s.children)
-        if (p.name == name) return &p;
-    return nullptr;
-}
 
 // The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
 std::string fillOf(const pf::Symbol& s) {

@@ -1,3 +1,4 @@
+// The level test fixture: the game on a stage with recording fakes, one level played by its class.
 #include "LevelHarness.h"
 
 #include <algorithm>
@@ -24,6 +25,18 @@ pf::Services withStores(pf::Services s, pf::StoreService* stores) {
 }
 
 }  // namespace
+
+const pf::Placement* placed(const pf::Symbol& s, const std::string& name) {
+    for (const auto& p : s.children)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+bool placedOn(const pf::Symbol& s, const std::string& name, int f) {
+    return std::any_of(s.children.begin(), s.children.end(), [&](const pf::Placement& p) {
+        return p.name == name && p.from <= f && (p.toEnd || p.to >= f);
+    });
+}
 
 std::shared_ptr<const pf::Art> gameArt() {
     static auto art = pf::loadArt(ESCAPE_ASSETS_DIR "/art");
@@ -65,29 +78,81 @@ pf::ClipPtr LevelGame::stageClip() {
 
 pf::ClipPtr LevelGame::clip(const std::string& path) {
     pf::ClipPtr s = stageClip();
-    return s ? s->descendant(path) : nullptr;
+    if (!s) throw pf::ClipError("no MainGameMc" + std::to_string(number) + " on the stage for " + path);
+    return s->descendant(path);
+}
+
+pf::ClipPtr LevelGame::find(const std::string& path) {
+    pf::ClipPtr at = stageClip();
+    std::size_t start = 0;
+    while (at && start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        at = at->findChild(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return at;
 }
 
 pf::ClipPtr LevelGame::room(int n) { return clip("Clip" + std::to_string(n)); }
 
+pf::ClipPtr LevelGame::hotspot(int n) {
+    const std::string name = "m" + std::to_string(n);
+    for (int r = 1; r <= 4; ++r)
+        if (pf::ClipPtr h = find("Clip" + std::to_string(r) + "/" + name)) return h;
+    throw pf::ClipError("no hotspot " + name + " in the room view shown (MainGameMc" + std::to_string(number) +
+                        " on " + (stageClip() ? stageLabel() : std::string("nothing")) + ")");
+}
+
+pf::ClipPtr LevelGame::scene(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_1"); }
+
+pf::ClipPtr LevelGame::look(int n) { return hotspot(n)->child("m" + std::to_string(n) + "_2"); }
+
+pf::ClipPtr LevelGame::part(int n, const std::string& name) {
+    const std::string zoom = "m" + std::to_string(n);
+    for (int r = 1; r <= 4; ++r)
+        if (pf::ClipPtr s = find("Clip" + std::to_string(r) + "/" + zoom + "/" + zoom + "_1")) return s->findChild(name);
+    return nullptr;
+}
+
+bool LevelGame::waitLabel(const pf::ClipPtr& c, const std::string& label) {
+    for (int i = 0; i < 2000 && c->currentLabel() != label; ++i) wait(5);
+    return c->currentLabel() == label;
+}
+
+void LevelGame::waitFor(const pf::ClipPtr& c, const std::string& label) {
+    ASSERT_TRUE(c) << "no clip to wait for";
+    ASSERT_TRUE(waitLabel(c, label)) << c->path() << " stands on " << c->currentLabel() << ", not " << label;
+}
+
 void LevelGame::enterLevel() {
     auto label = [&] { return stage.root()->currentLabel(); };
-    for (int i = 0; i < 400 && label() != "a2" && label() != "a4"; ++i) wait(stage.frameMs());
+    for (int i = 0; i < 400 && label() != "a2" && label() != "a4"; ++i) waitFrames(1);
     if (label() == "a2") {
         tapRoot("play_btn");
         tapRoot("next_btns");
     }
-    ASSERT_EQ(label(), "a4");
+    ASSERT_EQ(label(), "a4") << "level select is not showing";
     tapRoot("L" + std::to_string(number));
     ASSERT_EQ(label(), "a5");
     wait(4000);  // the loading panel comes to rest
-    ASSERT_TRUE(std::dynamic_pointer_cast<LevelEngine>(game->Obj[static_cast<std::size_t>(number)]));
+    ASSERT_TRUE(std::dynamic_pointer_cast<LevelEngine>(game->Obj[static_cast<std::size_t>(number)]))
+        << "level " << number << " was not created";
+    ASSERT_EQ(stageLabel(), "PLAYPAGE");
 }
 
 void LevelGame::startRun() {
-    enterLevel();
+    ASSERT_NO_FATAL_FAILURE(enterLevel());
     tap("Play_level");
-    ASSERT_EQ(stageClip()->currentLabel(), "a1");
+    ASSERT_EQ(stageLabel(), "a1");
+}
+
+void LevelGame::startIn(int room, std::initializer_list<int> flags, std::initializer_list<int> items) {
+    ASSERT_NO_FATAL_FAILURE(startRun());
+    for (int f : flags) flag(f) = 1;
+    give(items);
+    showRoom(room);
+    ASSERT_EQ(stageLabel(), "a" + std::to_string(room));
 }
 
 void LevelGame::showRoom(int n) {
@@ -98,25 +163,87 @@ void LevelGame::showRoom(int n) {
         stageClip()->gotoAndStop(label);
 }
 
-void LevelGame::tapAt(const pf::ClipPtr& c, const std::string& what) {
-    ASSERT_TRUE(c) << "no clip " << what;
+void LevelGame::saveIn(int room, std::initializer_list<int> flags, std::initializer_list<int> held,
+                       std::initializer_list<int> used, int zoom) {
+    ASSERT_NO_FATAL_FAILURE(enterLevel());
+    LevelEngine& l = engine();
+    for (int f : flags) flag(f) = 1;
+    for (int n : used) l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n))[1] = 1;
+    for (int n : held) {
+        auto& row = l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(n));
+        std::fill(row.begin() + 1, row.end(), 1);
+        l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
+    }
+    l.GME_FRAME = room + 1;
+    l.GME_TOPCOUNT = zoom;
+    l.SAVE_FUN();
+}
+
+void LevelGame::resume() {
+    game->dropLevel(number);
+    game->GAME_MC->gotoAndStop("a4");
+    ASSERT_NO_FATAL_FAILURE(enterLevel());
+    ASSERT_EQ(clip("LOADBTN")->currentFrame(), 2) << "the saved run is offered";
+    tap("LOADBTN");
+}
+
+void LevelGame::resumeIn(int room, std::initializer_list<int> flags, std::initializer_list<int> held,
+                         std::initializer_list<int> used, int zoom) {
+    ASSERT_NO_FATAL_FAILURE(saveIn(room, flags, held, used, zoom));
+    ASSERT_NO_FATAL_FAILURE(resume());
+    ASSERT_EQ(stageLabel(), "a" + std::to_string(room));
+    ASSERT_TRUE(game->GAME_STARTED);
+}
+
+void LevelGame::saveAndResume() {
+    engine().SAVE_FUN();
+    resume();
+}
+
+bool LevelGame::tapAt(const pf::ClipPtr& c, const std::string& what) {
+    if (!c) {
+        ADD_FAILURE() << "no clip " << what;
+        return false;
+    }
     pf::Point at;
     std::string why;
-    ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*c, stage, at, why)) << "cannot tap " << what << ": " << why;
+    if (!pf::ScriptDriver::visibleCentre(*c, stage, at, why)) {
+        ADD_FAILURE() << "cannot tap " << what << ": " << why;
+        return false;
+    }
     stage.pointerMove(at.x, at.y);
     stage.pointerDown(at.x, at.y);
     stage.pointerUp(at.x, at.y);
+    return true;
 }
 
-void LevelGame::tapRoot(const std::string& path) { tapAt(stage.root()->descendant(path), path); }
+bool LevelGame::tapRoot(const std::string& path) {
+    pf::ClipPtr c;
+    try {
+        c = stage.root()->descendant(path);
+    } catch (const pf::ClipError&) {
+    }
+    return tapAt(c, path);
+}
 
-void LevelGame::drag(int n, const pf::ClipPtr& target) {
+void LevelGame::open(int n) {
+    ASSERT_TRUE(tapAt(hotspot(n), "m" + std::to_string(n)));
+    ASSERT_EQ(engine().GME_TOPCOUNT, n) << "zoom " << n << " did not open";
+    ASSERT_EQ(hotspot(n)->currentLabel(), "a2") << "zoom " << n << " did not open";
+}
+
+bool LevelGame::drag(int n, const pf::ClipPtr& target) {
     pf::ClipPtr item = engine().ITEM_CLIP(n);
-    ASSERT_TRUE(item) << "no md" << n;
-    ASSERT_TRUE(target) << "no drop target for md" << n;
+    if (!item || !target) {
+        ADD_FAILURE() << (item ? "no drop target for md" : "no md") << n;
+        return false;
+    }
     pf::Point from;
     std::string why;
-    ASSERT_TRUE(pf::ScriptDriver::visibleCentre(*item, stage, from, why)) << "md" << n << ": " << why;
+    if (!pf::ScriptDriver::visibleCentre(*item, stage, from, why)) {
+        ADD_FAILURE() << "cannot drag md" << n << ": " << why;
+        return false;
+    }
     pf::Rect box = target->boundsOnStage();
     pf::Point to{box.x + box.w / 2, box.y + box.h / 2};
     stage.pointerMove(from.x, from.y);
@@ -126,12 +253,10 @@ void LevelGame::drag(int n, const pf::ClipPtr& target) {
         waitFrames(1);
     }
     stage.pointerUp(to.x, to.y);
+    return true;
 }
 
-void LevelGame::waitFor(const pf::ClipPtr& c, const std::string& label) {
-    for (int i = 0; i < 500 && c->currentLabel() != label; ++i) wait(10);
-    ASSERT_EQ(c->currentLabel(), label);
-}
+void LevelGame::drop(int n, const std::string& target) { RUN_LEVEL(*this, "drag md" + std::to_string(n) + " " + target); }
 
 void LevelGame::give(std::initializer_list<int> items) {
     LevelEngine& l = engine();
@@ -140,6 +265,14 @@ void LevelGame::give(std::initializer_list<int> items) {
         std::fill(row.begin() + 1, row.end(), 1);
         l.GME_ARRAY.insert(l.GME_ARRAY.begin(), n);
     }
+    l.OBJ_ARRANGE_FUN();
+}
+
+void LevelGame::givePieces(int item, std::initializer_list<int> pieces) {
+    LevelEngine& l = engine();
+    auto& row = l.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item));
+    for (int k : pieces) row.at(static_cast<std::size_t>(k)) = 1;
+    if (!holds(item)) l.GME_ARRAY.insert(l.GME_ARRAY.begin(), item);
     l.OBJ_ARRANGE_FUN();
 }
 
