@@ -129,8 +129,8 @@ void Level2::ROOM_UNLOCK_FUN(int n) {
     if (n != 2) return;
     // Room view a2: the way up opens once zoom 10's dial has been solved and the zoom has
     // closed itself, once.
-    if (HIT_ID_ARR[10] == 1 && HIT_ID_ARR[52] == 0) {
-        HIT_ID_ARR[52] = 1;
+    if (HIT_ID_ARR[level2::F_DIAL10_CLOSING] == 1 && HIT_ID_ARR[level2::F_WAY_UP_OPEN] == 0) {
+        HIT_ID_ARR[level2::F_WAY_UP_OPEN] = 1;
         GME_BTNARR[3][3] = 1;
         BTN_VISIBLE_FUN();
     }

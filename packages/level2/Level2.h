@@ -69,12 +69,60 @@ inline constexpr std::array<Level2ItemLook, 39> L2_ITEM_LOOK{{
 
 namespace level2 {
 
-// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+// The hit flags of this level (HIT_ID_ARR[F]), by what each one records.
 enum Flag : int {
-    F_KEY_IN_LOCK = 25,   // item 25 turned in the door's lock
-    F_BOOK_OPEN = 26,     // zoom 28's book opened: zoom 9's quiz can be answered
-    F_DOOR_CLOSED = 50,   // the door's zoom has closed itself (or is about to): the door opens
-    F_LEVEL_DONE = 51,    // the door stood open: the level is complete
+    F_BADGE_IN = 1,          // the badge (item 15) in zoom 1
+    F_COIN_IN = 2,           // the coin (item 20) in zoom 1
+    F_ZOOM2_TAPPED = 3,      // zoom 2 tapped open: it offers the crank
+    F_CRANK_IN = 4,          // the crank (item 3) in zoom 4
+    F_WIRE_IN = 5,           // the wire (item 19) in zoom 4: zoom 10's code counts
+    F_HOOK_IN = 6,           // the hook (item 26) in zoom 7
+    F_ZOOM8_TAPPED = 7,      // zoom 8 tapped open: it offers the tape
+    F_DIAL6_SOLVED = 8,      // zoom 6's dial solved
+    F_DIAL10_SOLVED = 9,     // zoom 10's dial solved
+    F_DIAL10_CLOSING = 10,   // zoom 10 solved and shown: it closes itself, once
+    F_PLATE_IN = 11,         // the plate (item 33) in zoom 14
+    F_LEVER_IN = 12,         // the lever (item 23) in zoom 13
+    F_FUSE_IN = 13,          // the fuse (item 1) in zoom 12: zoom 20's code counts
+    F_TAPE_IN = 14,          // the tape (item 35) in zoom 21
+    F_BULB_IN = 15,          // the bulb (item 5) in zoom 19
+    F_CORK_IN = 16,          // the cork (item 22) in zoom 19
+    F_GEAR_IN = 17,          // the gear (item 4) in zoom 22
+    F_DIAL16_SOLVED = 18,    // zoom 16's dial solved
+    F_DIAL20_SOLVED = 19,    // zoom 20's dial solved
+    F_ORDER17_SOLVED = 20,   // zoom 17's buttons pressed in their order
+    F_CARD_IN = 21,          // the card (item 24) in zoom 23
+    F_BATTERY_IN = 22,       // the battery (item 12) in zoom 24
+    F_SPRING_IN = 23,        // the spring (item 14) in zoom 25
+    F_HANDLE_IN = 24,        // the handle (item 11) in zoom 26
+    F_KEY_IN_LOCK = 25,      // item 25 turned in the door's lock
+    F_BOOK_OPEN = 26,        // zoom 28's book opened: zoom 9's quiz can be answered
+    F_STONE_IN = 27,         // the stone (item 36) in zoom 9
+    F_QUIZ_SOLVED = 28,      // zoom 9's quiz answered
+    F_VALVE_IN = 29,         // the valve (item 34) on the prop m34
+    F_MAGNET_IN_15 = 30,     // the magnet (item 6) in zoom 15
+    F_MAGNET_IN_3 = 31,      // the magnet (item 6) in zoom 3
+    F_MAGNET_GONE_3 = 32,    // zoom 3 took the magnet out of the strip
+    F_MAGNET_GONE_15 = 33,   // zoom 15 took the magnet out of the strip
+    F_ROPE_IN = 34,          // the rope (item 27) in zoom 5
+    F_OIL_IN = 35,           // the oil (item 21) in zoom 5
+    F_DISK_IN = 36,          // the disk (item 30) in zoom 11
+    F_CRYSTAL_IN = 37,       // the crystal (item 32) in zoom 11
+    F_CHIP_IN = 38,          // the chip (item 31) in zoom 11: zoom 16's code counts
+    F_KEY_IN = 39,           // the key (item 10) in window entry 2
+    F_ENTRY3_TAPPED = 40,    // window entry 3 tapped: the plug (item 16) fits m33
+    F_DRIVER_IN = 41,        // the driver (item 18) in window entry 4
+    F_ENTRY5_SEEN = 42,      // window entry 5 shown: zoom 6's code counts
+    F_PLUG_IN = 43,          // the plug (item 16) on the prop m33
+    F_ENTRY1_TAPPED = 44,    // window entry 1 tapped
+    F_TOKEN_IN = 45,         // the token (item 7) in window entry 1
+    F_ENTRY6_TAPPED = 46,    // window entry 6 tapped
+    F_WEDGE_IN = 47,         // the wedge (item 8) in window entry 6
+    F_ENTRY7_TAPPED = 48,    // window entry 7 tapped
+    F_PIN_IN = 49,           // the pin (item 9) in window entry 7
+    F_DOOR_CLOSED = 50,      // the door's zoom has closed itself (or is about to): the door opens
+    F_LEVEL_DONE = 51,       // the door stood open: the level is complete
+    F_WAY_UP_OPEN = 52,      // room view a2's Up arrow opened for good
 };
 
 }  // namespace level2

@@ -7,6 +7,7 @@
 #include "Level2.h"
 #include "LevelScripts.h"
 
+using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -23,9 +24,9 @@ void Level2A1::Z_1_FUN() {
 }
 
 void Level2A1::Z_1_CLIP_FUN_1() {
-    if (hit(2))
+    if (hit(F_COIN_IN))
         goTo(hotspot(1), "a3");
-    else if (hit(1))
+    else if (hit(F_BADGE_IN))
         goTo(hotspot(1), "a4");  // the badge in its reader, the coin slot lit
     else
         goTo(hotspot(1), "a1");
@@ -41,13 +42,13 @@ void Level2A1::Z_1_CLIP_FUN_2() {
                   &Level2A1::Z_1_CLIP_SUB_FUN_4, &Level2A1::Z_1_CLIP_SUB_FUN_5});
 }
 
-void Level2A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(1) ? "a3" : "a1"); }  // waits for the badge, item 15
+void Level2A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(F_BADGE_IN) ? "a3" : "a1"); }  // waits for the badge, item 15
 
 void Level2A1::Z_1_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A1::Z_1_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(1), hit(2) ? "a5" : "a3");  // waits for the coin, item 20
+    goTo(scene(1), hit(F_COIN_IN) ? "a5" : "a3");  // waits for the coin, item 20
 }
 
 void Level2A1::Z_1_CLIP_SUB_FUN_4() { lock(); }
@@ -60,7 +61,7 @@ void Level2A1::Z_2_FUN() {
     bindHotspot(2, {&Level2A1::Z_2_CLIP_FUN_1, &Level2A1::Z_2_CLIP_FUN_2, &Level2A1::Z_2_CLIP_FUN_3});
 }
 
-void Level2A1::Z_2_CLIP_FUN_1() { goTo(hotspot(2), hit(3) ? "a3" : "a1"); }
+void Level2A1::Z_2_CLIP_FUN_1() { goTo(hotspot(2), hit(F_ZOOM2_TAPPED) ? "a3" : "a1"); }
 
 void Level2A1::Z_2_CLIP_FUN_3() {
     goTo(hotspot(2), "a3");
@@ -72,10 +73,10 @@ void Level2A1::Z_2_CLIP_FUN_2() {
 }
 
 void Level2A1::Z_2_CLIP_SUB_FUN_1() {
-    waitForTap(2, "a1", 3, "a3", "Z_2_CLIP_CLICK", [this] { Z_2_CLIP_CLICK({}); });
+    waitForTap(2, "a1", F_ZOOM2_TAPPED, "a3", "Z_2_CLIP_CLICK", [this] { Z_2_CLIP_CLICK({}); });
 }
 
-void Level2A1::Z_2_CLIP_CLICK(const MouseEvent&) { tapPlays(2, 3, "Z_2_CLIP_CLICK"); }
+void Level2A1::Z_2_CLIP_CLICK(const MouseEvent&) { tapPlays(2, F_ZOOM2_TAPPED, "Z_2_CLIP_CLICK"); }
 
 void Level2A1::Z_2_CLIP_SUB_FUN_2() { lock(); }
 
@@ -87,7 +88,7 @@ void Level2A1::Z_3_FUN() {
     bindHotspot(3, {&Level2A1::Z_3_CLIP_FUN_1, &Level2A1::Z_3_CLIP_FUN_2, &Level2A1::Z_3_CLIP_FUN_3});
 }
 
-void Level2A1::Z_3_CLIP_FUN_1() { goTo(hotspot(3), hit(31) ? "a3" : "a1"); }
+void Level2A1::Z_3_CLIP_FUN_1() { goTo(hotspot(3), hit(F_MAGNET_IN_3) ? "a3" : "a1"); }
 
 void Level2A1::Z_3_CLIP_FUN_3() { goTo(hotspot(3), "a3"); }
 
@@ -95,7 +96,7 @@ void Level2A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level2A1::Z_3_CLIP_SUB_FUN_1, &Level2A1::Z_3_CLIP_SUB_FUN_2, &Level2A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level2A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(31) ? "a3" : "a1"); }  // waits for the magnet, item 6
+void Level2A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_MAGNET_IN_3) ? "a3" : "a1"); }  // waits for the magnet, item 6
 
 void Level2A1::Z_3_CLIP_SUB_FUN_2() { lock(); }
 
@@ -104,8 +105,8 @@ void Level2A1::Z_3_CLIP_SUB_FUN_3() {
     goTo(scene(3), "a3");
     // The magnet serves here and at zoom 15: it leaves the strip after its second use, and
     // after its first it comes back into view for the other one.
-    if (hit(30) && hit(31) && !hit(32)) {
-        setHit(32);
+    if (hit(F_MAGNET_IN_15) && hit(F_MAGNET_IN_3) && !hit(F_MAGNET_GONE_3)) {
+        setHit(F_MAGNET_GONE_3);
         L.OBJECT_SPLICE_FUN(6);
     } else if (ClipPtr magnet = L.ITEM_CLIP(6)) {
         magnet->visible = true;
@@ -119,9 +120,9 @@ void Level2A1::Z_4_FUN() {
 }
 
 void Level2A1::Z_4_CLIP_FUN_1() {
-    if (hit(5))
+    if (hit(F_WIRE_IN))
         goTo(hotspot(4), "a3");
-    else if (hit(4))
+    else if (hit(F_CRANK_IN))
         goTo(hotspot(4), "a4");  // the crank in place, the wire still missing
     else
         goTo(hotspot(4), "a1");
@@ -134,13 +135,13 @@ void Level2A1::Z_4_CLIP_FUN_2() {
                   &Level2A1::Z_4_CLIP_SUB_FUN_4, &Level2A1::Z_4_CLIP_SUB_FUN_5});
 }
 
-void Level2A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(4) ? "a3" : "a1"); }  // waits for the crank, item 3
+void Level2A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_CRANK_IN) ? "a3" : "a1"); }  // waits for the crank, item 3
 
 void Level2A1::Z_4_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A1::Z_4_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(4), hit(5) ? "a5" : "a3");  // waits for the wire, item 19
+    goTo(scene(4), hit(F_WIRE_IN) ? "a5" : "a3");  // waits for the wire, item 19
 }
 
 void Level2A1::Z_4_CLIP_SUB_FUN_4() { lock(); }
@@ -157,9 +158,9 @@ void Level2A1::Z_5_FUN() {
 }
 
 void Level2A1::Z_5_CLIP_FUN_1() {
-    if (hit(35))
+    if (hit(F_OIL_IN))
         goTo(hotspot(5), "a3");
-    else if (hit(34))
+    else if (hit(F_ROPE_IN))
         goTo(hotspot(5), "a4");
     else
         goTo(hotspot(5), "a1");
@@ -180,7 +181,7 @@ void Level2A1::Z_5_CLIP_FUN_2() {
                   &Level2A1::Z_5_CLIP_SUB_FUN_4, &Level2A1::Z_5_CLIP_SUB_FUN_5, &Level2A1::Z_5_CLIP_SUB_FUN_6});
 }
 
-void Level2A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(34) ? "a3" : "a1"); }  // waits for the rope, item 27
+void Level2A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(F_ROPE_IN) ? "a3" : "a1"); }  // waits for the rope, item 27
 
 void Level2A1::Z_5_CLIP_SUB_FUN_2() { lock(); }
 
@@ -197,7 +198,7 @@ void Level2A1::Z_5_CLIP_SUB_FUN_3() {
 
 void Level2A1::Z_5_CLIP_SUB_FUN_4() {
     unlock();
-    goTo(scene(5), hit(35) ? "a6" : "a4");  // waits for the oil, item 21
+    goTo(scene(5), hit(F_OIL_IN) ? "a6" : "a4");  // waits for the oil, item 21
 }
 
 void Level2A1::Z_5_CLIP_SUB_FUN_5() { lock(); }
@@ -210,7 +211,7 @@ void Level2A1::Z_6_FUN() {
     bindHotspot(6, {&Level2A1::Z_6_CLIP_FUN_1, &Level2A1::Z_6_CLIP_FUN_2, &Level2A1::Z_6_CLIP_FUN_3});
 }
 
-void Level2A1::Z_6_CLIP_FUN_1() { goTo(hotspot(6), hit(8) ? "a3" : "a1"); }
+void Level2A1::Z_6_CLIP_FUN_1() { goTo(hotspot(6), hit(F_DIAL6_SOLVED) ? "a3" : "a1"); }
 
 void Level2A1::Z_6_CLIP_FUN_3() {
     goTo(hotspot(6), "a3");
@@ -223,7 +224,7 @@ void Level2A1::Z_6_CLIP_FUN_2() {
 }
 
 void Level2A1::Z_6_CLIP_SUB_FUN_1() {
-    waitForTap(6, "a1", 8, "a4", "Z_6_CLIP_CLICK", [this] { Z_6_CLIP_CLICK({}); }, "Click_mc");
+    waitForTap(6, "a1", F_DIAL6_SOLVED, "a4", "Z_6_CLIP_CLICK", [this] { Z_6_CLIP_CLICK({}); }, "Click_mc");
 }
 
 void Level2A1::Z_6_CLIP_CLICK(const MouseEvent&) {
@@ -232,12 +233,12 @@ void Level2A1::Z_6_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level2A1::Z_6_CLIP_SUB_FUN_2() {
-    showDial(6, "a2", FINAL_ARR1, 8, "a4", "CLICK_FUNCTION12", tap(&Level2A1::CLICK_FUNCTION12));
+    showDial(6, "a2", FINAL_ARR1, F_DIAL6_SOLVED, "a4", "CLICK_FUNCTION12", tap(&Level2A1::CLICK_FUNCTION12));
 }
 
 void Level2A1::Z_6_CLIP_SUB_FUN_3() {
     lock();
-    setHit(8);
+    setHit(F_DIAL6_SOLVED);
     L.OBJECT_SPLICE_FUN(28);  // the photo has done its work
     closeCloseUp();
 }
@@ -252,7 +253,7 @@ void Level2A1::CLICK_FUNCTION12(const MouseEvent& e) {
 
 // The right pattern only counts once the photo has shown it.
 void Level2A1::Final_Function12() {
-    if (!LevelEngine::AT_LABEL(scene(6), "a2") || !puzzle::solved(scene(6), FINAL_ARR1) || !hit(42)) return;
+    if (!LevelEngine::AT_LABEL(scene(6), "a2") || !puzzle::solved(scene(6), FINAL_ARR1) || !hit(F_ENTRY5_SEEN)) return;
     playSceneAfter(6, Z6_OPEN_DELAY_MS);
 }
 
@@ -262,7 +263,7 @@ void Level2A1::Z_7_FUN() {
     bindHotspot(7, {&Level2A1::Z_7_CLIP_FUN_1, &Level2A1::Z_7_CLIP_FUN_2, &Level2A1::Z_7_CLIP_FUN_3});
 }
 
-void Level2A1::Z_7_CLIP_FUN_1() { goTo(hotspot(7), hit(6) ? "a3" : "a1"); }
+void Level2A1::Z_7_CLIP_FUN_1() { goTo(hotspot(7), hit(F_HOOK_IN) ? "a3" : "a1"); }
 
 void Level2A1::Z_7_CLIP_FUN_3() {
     goTo(hotspot(7), "a3");
@@ -273,7 +274,7 @@ void Level2A1::Z_7_CLIP_FUN_2() {
     openScene(7, {&Level2A1::Z_7_CLIP_SUB_FUN_1, &Level2A1::Z_7_CLIP_SUB_FUN_2, &Level2A1::Z_7_CLIP_SUB_FUN_3});
 }
 
-void Level2A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(6) ? "a3" : "a1"); }  // waits for the hook, item 26
+void Level2A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(F_HOOK_IN) ? "a3" : "a1"); }  // waits for the hook, item 26
 
 void Level2A1::Z_7_CLIP_SUB_FUN_2() { lock(); }
 
@@ -285,7 +286,7 @@ void Level2A1::Z_8_FUN() {
     bindHotspot(8, {&Level2A1::Z_8_CLIP_FUN_1, &Level2A1::Z_8_CLIP_FUN_2, &Level2A1::Z_8_CLIP_FUN_3});
 }
 
-void Level2A1::Z_8_CLIP_FUN_1() { goTo(hotspot(8), hit(7) ? "a3" : "a1"); }
+void Level2A1::Z_8_CLIP_FUN_1() { goTo(hotspot(8), hit(F_ZOOM8_TAPPED) ? "a3" : "a1"); }
 
 void Level2A1::Z_8_CLIP_FUN_3() {
     goTo(hotspot(8), "a3");
@@ -297,10 +298,10 @@ void Level2A1::Z_8_CLIP_FUN_2() {
 }
 
 void Level2A1::Z_8_CLIP_SUB_FUN_1() {
-    waitForTap(8, "a1", 7, "a3", "Z_8_CLIP_CLICK", [this] { Z_8_CLIP_CLICK({}); });
+    waitForTap(8, "a1", F_ZOOM8_TAPPED, "a3", "Z_8_CLIP_CLICK", [this] { Z_8_CLIP_CLICK({}); });
 }
 
-void Level2A1::Z_8_CLIP_CLICK(const MouseEvent&) { tapPlays(8, 7, "Z_8_CLIP_CLICK"); }
+void Level2A1::Z_8_CLIP_CLICK(const MouseEvent&) { tapPlays(8, F_ZOOM8_TAPPED, "Z_8_CLIP_CLICK"); }
 
 void Level2A1::Z_8_CLIP_SUB_FUN_2() { lock(); }
 
@@ -313,7 +314,7 @@ void Level2A1::Z_33_FUN() {
     bindHotspot(33, {&Level2A1::Z_33_CLIP_FUN_1, &Level2A1::Z_33_CLIP_FUN_2, &Level2A1::Z_33_CLIP_FUN_3});
 }
 
-void Level2A1::Z_33_CLIP_FUN_1() { goTo(hotspot(33), hit(43) ? "a3" : "a1"); }  // waits for the plug, item 16
+void Level2A1::Z_33_CLIP_FUN_1() { goTo(hotspot(33), hit(F_PLUG_IN) ? "a3" : "a1"); }  // waits for the plug, item 16
 
 void Level2A1::Z_33_CLIP_FUN_2() {
     lock();

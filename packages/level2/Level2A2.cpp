@@ -13,6 +13,7 @@
 #include "Level2.h"
 #include "LevelScripts.h"
 
+using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -107,12 +108,12 @@ void Level2A2::Z_34_FUN() {
 
 void Level2A2::Z_9_CLIP_FUN_1() {
     ClipPtr m = hotspot(9);
-    if (hit(28)) {
+    if (hit(F_QUIZ_SOLVED)) {
         m->gotoAndStop("a3");
         return;
     }
     // "a4": the cabinet with the stone in its hollow, the quiz not yet answered
-    m->gotoAndStop(hit(27) ? "a4" : "a1");
+    m->gotoAndStop(hit(F_STONE_IN) ? "a4" : "a1");
 }
 
 void Level2A2::Z_9_CLIP_FUN_2() {
@@ -138,7 +139,7 @@ void Level2A2::Z_9_CLIP_FUN_3() {
 }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_1() {
-    waitForTap(9, "a1", 27, "a2", "Z_9_CLIP_CLICKx", [this] { Z_9_CLIP_CLICKx({}); });
+    waitForTap(9, "a1", F_STONE_IN, "a2", "Z_9_CLIP_CLICKx", [this] { Z_9_CLIP_CLICKx({}); });
 }
 
 void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
@@ -151,7 +152,7 @@ void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
 
 void Level2A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);
-    if (hit(27)) {
+    if (hit(F_STONE_IN)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -162,7 +163,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_2() {
 void Level2A2::Z_9_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(9);
     unlock();
-    if (hit(28)) {
+    if (hit(F_QUIZ_SOLVED)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -173,7 +174,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_3() {
 void Level2A2::Z_9_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(9);
     unlock();
-    if (hit(28)) {
+    if (hit(F_QUIZ_SOLVED)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -184,7 +185,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_4() {
 void Level2A2::Z_9_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(9);
     unlock();
-    if (hit(28)) {
+    if (hit(F_QUIZ_SOLVED)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -195,7 +196,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_5() {
 void Level2A2::Z_9_CLIP_SUB_FUN_6() {
     ClipPtr s = scene(9);
     unlock();
-    if (hit(28)) {
+    if (hit(F_QUIZ_SOLVED)) {
         s->gotoAndStop("a8");
         return;
     }
@@ -207,7 +208,7 @@ void Level2A2::Z_9_CLIP_SUB_FUN_7() { lock(); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_8() {
     ClipPtr s = scene(9);
-    setHit(28);
+    setHit(F_QUIZ_SOLVED);
     unlock();
     s->gotoAndStop("a8");
     L.SINGLE_OBJECT_PROC_FUN(s, {13, 37, 38});
@@ -264,7 +265,7 @@ void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)()
 
 void Level2A2::fun_flower() {
     // the flowers answer only once the note in zoom 28 has been read
-    armQuestion('f', "Flower_Click", hit(26), numbr1, &Level2A2::Flower_Click);
+    armQuestion('f', "Flower_Click", hit(F_BOOK_OPEN), numbr1, &Level2A2::Flower_Click);
 }
 
 void Level2A2::Flower_Click(const MouseEvent& e) { choose(e, numbr1, &Level2A2::fun_flower, &Level2A2::checkFun); }
@@ -299,7 +300,7 @@ void Level2A2::fun_Fruit() { armQuestion('g', "Fruit_Click", true, numbr4, &Leve
 void Level2A2::Fruit_Click(const MouseEvent& e) { choose(e, numbr4, &Level2A2::fun_Fruit, &Level2A2::checkFun3); }
 
 void Level2A2::checkFun3() {
-    if (!hit(26)) return;
+    if (!hit(F_BOOK_OPEN)) return;
     disarmQuestion('g', "Fruit_Click");
     if (ClipPtr s = scene(9)) s->gotoAndPlay("a7");
 }
@@ -308,7 +309,7 @@ void Level2A2::checkFun3() {
 
 void Level2A2::Z_10_CLIP_FUN_1() {
     ClipPtr m = hotspot(10);
-    m->gotoAndStop(hit(9) ? "a3" : "a1");
+    m->gotoAndStop(hit(F_DIAL10_SOLVED) ? "a3" : "a1");
 }
 
 void Level2A2::Z_10_CLIP_FUN_2() {
@@ -324,7 +325,7 @@ void Level2A2::Z_10_CLIP_FUN_2() {
 void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_1() {
-    waitForTap(10, "a1", 9, "a4", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
+    waitForTap(10, "a1", F_DIAL10_SOLVED, "a4", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
 void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
@@ -334,7 +335,7 @@ void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
 
 void Level2A2::Z_10_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(10);
-    if (hit(9)) {
+    if (hit(F_DIAL10_SOLVED)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -365,7 +366,7 @@ void Level2A2::Final_Function10() {
         if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
     }
     // the right numbers open the safe only once the code has been found at zoom 4
-    if (!hit(5)) return;
+    if (!hit(F_WIRE_IN)) return;
     lock();
     L.AFTER(100, [this] {
         // The safe swings open with input locked: "a3" keeps the lock on and "a4" frees it once
@@ -379,7 +380,7 @@ void Level2A2::Final_Function10() {
 
 void Level2A2::Z_10_CLIP_SUB_FUN_3() {
     lock();
-    setHit(9);
+    setHit(F_DIAL10_SOLVED);
     closeCloseUp();
 }
 
@@ -387,9 +388,9 @@ void Level2A2::Z_10_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(10);
     s->gotoAndStop("a4");
     unlock();
-    if (hit(10)) return;
+    if (hit(F_DIAL10_CLOSING)) return;
     // the first time the safe stands open, the zoom closes by itself and the way up shows
-    setHit(10);
+    setHit(F_DIAL10_CLOSING);
     L.AFTER(300, [this] { nex1(); });
 }
 
@@ -404,11 +405,11 @@ void Level2A2::nex1() {
 
 void Level2A2::Z_11_CLIP_FUN_1() {
     ClipPtr m = hotspot(11);
-    if (hit(38))
+    if (hit(F_CHIP_IN))
         m->gotoAndStop("a3");
-    else if (hit(37))
+    else if (hit(F_CRYSTAL_IN))
         m->gotoAndStop("a5");  // two sockets filled
-    else if (hit(36))
+    else if (hit(F_DISK_IN))
         m->gotoAndStop("a4");  // one socket filled
     else
         m->gotoAndStop("a1");
@@ -431,7 +432,7 @@ void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(11);
-    if (hit(36)) {
+    if (hit(F_DISK_IN)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -444,7 +445,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 void Level2A2::Z_11_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(11);
     unlock();
-    if (hit(37)) {
+    if (hit(F_CRYSTAL_IN)) {
         s->gotoAndStop("a5");
         return;
     }
@@ -457,7 +458,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_4() { lock(); }
 void Level2A2::Z_11_CLIP_SUB_FUN_5() {
     ClipPtr s = scene(11);
     unlock();
-    if (hit(38)) {
+    if (hit(F_CHIP_IN)) {
         s->gotoAndStop("a7");
         return;
     }
@@ -474,7 +475,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_7() {
 
 // ============================================================================ zooms 12, 13, 14: one item each
 
-void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(13) ? "a3" : "a1"); }
+void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(F_FUSE_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_12_CLIP_FUN_2() {
     ClipPtr m = hotspot(12);
@@ -489,7 +490,7 @@ void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_1() {
     // waits for the fuse (item 1)
-    scene(12)->gotoAndStop(hit(13) ? "a3" : "a1");
+    scene(12)->gotoAndStop(hit(F_FUSE_IN) ? "a3" : "a1");
 }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
@@ -499,7 +500,7 @@ void Level2A2::Z_12_CLIP_SUB_FUN_3() {
     scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
 }
 
-void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(12) ? "a3" : "a1"); }
+void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(F_LEVER_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_13_CLIP_FUN_2() {
     ClipPtr m = hotspot(13);
@@ -518,7 +519,7 @@ void Level2A2::Z_13_CLIP_FUN_3() {
 
 void Level2A2::Z_13_CLIP_SUB_FUN_1() {
     // waits for the lever (item 23)
-    scene(13)->gotoAndStop(hit(12) ? "a3" : "a1");
+    scene(13)->gotoAndStop(hit(F_LEVER_IN) ? "a3" : "a1");
 }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_2() { lock(); }
@@ -530,7 +531,7 @@ void Level2A2::Z_13_CLIP_SUB_FUN_3() {
     L.SINGLE_OBJECT_PROC_FUN(s, {11});
 }
 
-void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(11) ? "a3" : "a1"); }
+void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(F_PLATE_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_14_CLIP_FUN_2() {
     ClipPtr m = hotspot(14);
@@ -549,7 +550,7 @@ void Level2A2::Z_14_CLIP_FUN_3() {
 
 void Level2A2::Z_14_CLIP_SUB_FUN_1() {
     // waits for the plate (item 33)
-    scene(14)->gotoAndStop(hit(11) ? "a3" : "a1");
+    scene(14)->gotoAndStop(hit(F_PLATE_IN) ? "a3" : "a1");
 }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_2() { lock(); }
@@ -563,7 +564,7 @@ void Level2A2::Z_14_CLIP_SUB_FUN_3() {
 
 // ============================================================================ zoom 15: the metal board
 
-void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(30) ? "a3" : "a1"); }
+void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(F_MAGNET_IN_15) ? "a3" : "a1"); }
 
 void Level2A2::Z_15_CLIP_FUN_2() {
     ClipPtr m = hotspot(15);
@@ -578,7 +579,7 @@ void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_1() {
     // waits for the magnet (item 6)
-    scene(15)->gotoAndStop(hit(30) ? "a3" : "a1");
+    scene(15)->gotoAndStop(hit(F_MAGNET_IN_15) ? "a3" : "a1");
 }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_2() { lock(); }
@@ -586,9 +587,9 @@ void Level2A2::Z_15_CLIP_SUB_FUN_2() { lock(); }
 void Level2A2::Z_15_CLIP_SUB_FUN_3() {
     unlock();
     scene(15)->gotoAndStop("a3");
-    if (hit(30) && hit(31) && !hit(33)) {
+    if (hit(F_MAGNET_IN_15) && hit(F_MAGNET_IN_3) && !hit(F_MAGNET_GONE_15)) {
         // the magnet's second use: it leaves the strip, once
-        setHit(33);
+        setHit(F_MAGNET_GONE_15);
         L.OBJECT_SPLICE_FUN(6);
         return;
     }
@@ -600,7 +601,7 @@ void Level2A2::Z_15_CLIP_SUB_FUN_3() {
 
 void Level2A2::Z_34_CLIP_FUN_1() {
     // without its valve (item 34) the tank stays shut
-    hotspot(34)->gotoAndStop(hit(29) ? "a3" : "a1");
+    hotspot(34)->gotoAndStop(hit(F_VALVE_IN) ? "a3" : "a1");
 }
 
 void Level2A2::Z_34_CLIP_FUN_2() { lock(); }

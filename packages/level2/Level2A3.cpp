@@ -7,6 +7,7 @@
 #include "Level2.h"
 #include "LevelScripts.h"
 
+using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 using scripts::numbered;
@@ -44,7 +45,7 @@ void Level2A3::Z_22_FUN() { bindHotspot(22, {&Level2A3::Z_22_CLIP_FUN_1, &Level2
 // A strongbox with a lock of three wheels; its code (5, 4, 2) shows at zoom 11 once item 31
 // is in it (clue flag 38). Solved: flag 18; gives item 14.
 
-void Level2A3::Z_16_CLIP_FUN_1() { closedLook(16, hit(18)); }
+void Level2A3::Z_16_CLIP_FUN_1() { closedLook(16, hit(F_DIAL16_SOLVED)); }
 
 void Level2A3::Z_16_CLIP_FUN_2() {
     openScene(16, {&Level2A3::Z_16_CLIP_SUB_FUN_1, &Level2A3::Z_16_CLIP_SUB_FUN_2, &Level2A3::Z_16_CLIP_SUB_FUN_3,
@@ -54,13 +55,13 @@ void Level2A3::Z_16_CLIP_FUN_2() {
 void Level2A3::Z_16_CLIP_FUN_3() { openLook(16, {14}); }
 
 void Level2A3::Z_16_CLIP_SUB_FUN_1() {
-    waitForTap(16, "a1", 18, "a4", "Z_16_CLIP_CLICK", [this] { Z_16_CLIP_CLICK({}); });
+    waitForTap(16, "a1", F_DIAL16_SOLVED, "a4", "Z_16_CLIP_CLICK", [this] { Z_16_CLIP_CLICK({}); });
 }
 
 void Level2A3::Z_16_CLIP_CLICK(const MouseEvent&) { tapOpensCloseUp(16, "Z_16_CLIP_CLICK"); }
 
 void Level2A3::Z_16_CLIP_SUB_FUN_2() {
-    showDial(16, "a2", Z16_FINAL_ARR1, 18, "a4", "CLICK_FUNCTION16", tap(&Level2A3::CLICK_FUNCTION16));
+    showDial(16, "a2", Z16_FINAL_ARR1, F_DIAL16_SOLVED, "a4", "CLICK_FUNCTION16", tap(&Level2A3::CLICK_FUNCTION16));
 }
 
 void Level2A3::CLICK_FUNCTION16(const MouseEvent& e) {
@@ -71,10 +72,10 @@ void Level2A3::CLICK_FUNCTION16(const MouseEvent& e) {
 
 // the right numbers count once something has shown them; the lock springs open with input on
 void Level2A3::Final_Function16() {
-    if (puzzle::solved(scene(16), Z16_FINAL_ARR1) && hit(38)) playSceneAfter(16, 100);
+    if (puzzle::solved(scene(16), Z16_FINAL_ARR1) && hit(F_CHIP_IN)) playSceneAfter(16, 100);
 }
 
-void Level2A3::Z_16_CLIP_SUB_FUN_3() { closeUpSolved(18); }
+void Level2A3::Z_16_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL16_SOLVED); }
 
 void Level2A3::Z_16_CLIP_SUB_FUN_4() { rest(16, "a4", {14}); }
 
@@ -84,7 +85,7 @@ void Level2A3::Z_16_CLIP_SUB_FUN_4() { rest(16, "a4", {14}); }
 // boards that show the whole series, zooms 3 and 15, have been lit (clue flags 30 and 31).
 // Solved: flag 20; gives item 15.
 
-void Level2A3::Z_17_CLIP_FUN_1() { closedLook(17, hit(20)); }
+void Level2A3::Z_17_CLIP_FUN_1() { closedLook(17, hit(F_ORDER17_SOLVED)); }
 
 void Level2A3::Z_17_CLIP_FUN_2() {
     openScene(17, {&Level2A3::Z_17_CLIP_SUB_FUN_1, &Level2A3::Z_17_CLIP_SUB_FUN_2, &Level2A3::Z_17_CLIP_SUB_FUN_3,
@@ -94,7 +95,7 @@ void Level2A3::Z_17_CLIP_FUN_2() {
 void Level2A3::Z_17_CLIP_FUN_3() { openLook(17, {15}); }
 
 void Level2A3::Z_17_CLIP_SUB_FUN_1() {
-    waitForTap(17, "a1", 20, "a4", "Z_17_CLIP_M9_CLICK", [this] { Z_17_CLIP_M9_CLICK({}); });
+    waitForTap(17, "a1", F_ORDER17_SOLVED, "a4", "Z_17_CLIP_M9_CLICK", [this] { Z_17_CLIP_M9_CLICK({}); });
 }
 
 void Level2A3::Z_17_CLIP_M9_CLICK(const MouseEvent&) {
@@ -104,7 +105,7 @@ void Level2A3::Z_17_CLIP_M9_CLICK(const MouseEvent&) {
 void Level2A3::Z_17_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(17);
     if (!s) return;
-    if (hit(20)) {
+    if (hit(F_ORDER17_SOLVED)) {
         s->gotoAndStop("a4");
         return;
     }
@@ -115,10 +116,10 @@ void Level2A3::Z_17_CLIP_SUB_FUN_2() {
 // A press holds its button down for 300 ms, input off; the series counts once both clues
 // were seen, and a wrong one shows itself only after its eighth press.
 void Level2A3::Z17_ORDER_CLICK(const MouseEvent& e) {
-    if (puzzle::press(E, scene(17), tapped(e), Z17_ORDER_ARR, Z17_COUNT, hit(30) && hit(31), "Z17_ORDER_CLICK") !=
+    if (puzzle::press(E, scene(17), tapped(e), Z17_ORDER_ARR, Z17_COUNT, hit(F_MAGNET_IN_15) && hit(F_MAGNET_IN_3), "Z17_ORDER_CLICK") !=
         puzzle::Press::Solved)
         return;
-    setHit(20);
+    setHit(F_ORDER17_SOLVED);
     // started after the press's time-out of the same length, so it runs after it
     playSceneAfter(17, 300, "a3", false);
 }
@@ -158,7 +159,7 @@ void Level2A3::Z_18_CLIP_SUB_FUN_1() {
 // ============================================================================ zoom 19
 // A machine that takes item 5 (flag 15) and then item 22 (flag 16), and gives item 17.
 
-void Level2A3::Z_19_CLIP_FUN_1() { closedLook(19, hit(16)); }
+void Level2A3::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_CORK_IN)); }
 
 void Level2A3::Z_19_CLIP_FUN_2() {
     openScene(19, {&Level2A3::Z_19_CLIP_SUB_FUN_1, &Level2A3::Z_19_CLIP_SUB_FUN_2, &Level2A3::Z_19_CLIP_SUB_FUN_3,
@@ -170,7 +171,7 @@ void Level2A3::Z_19_CLIP_FUN_3() { openLook(19, {17}); }
 void Level2A3::Z_19_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(19);
     if (!s) return;
-    if (hit(15)) {
+    if (hit(F_BULB_IN)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -183,7 +184,7 @@ void Level2A3::Z_19_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(19);
     if (!s) return;
     unlock();
-    if (hit(16)) {
+    if (hit(F_CORK_IN)) {
         s->gotoAndStop("a5");
         return;
     }
@@ -204,7 +205,7 @@ void Level2A3::Z_19_CLIP_SUB_FUN_5() {
 // A locker with a lock of one wheel; its number (3) shows at zoom 12 once item 1 is in it
 // (clue flag 13). Solved: flag 19; gives item 18.
 
-void Level2A3::Z_20_CLIP_FUN_1() { closedLook(20, hit(19)); }
+void Level2A3::Z_20_CLIP_FUN_1() { closedLook(20, hit(F_DIAL20_SOLVED)); }
 
 void Level2A3::Z_20_CLIP_FUN_2() {
     openScene(20, {&Level2A3::Z_20_CLIP_SUB_FUN_1, &Level2A3::Z_20_CLIP_SUB_FUN_2, &Level2A3::Z_20_CLIP_SUB_FUN_3,
@@ -214,13 +215,13 @@ void Level2A3::Z_20_CLIP_FUN_2() {
 void Level2A3::Z_20_CLIP_FUN_3() { openLook(20, {18}); }
 
 void Level2A3::Z_20_CLIP_SUB_FUN_1() {
-    waitForTap(20, "a1", 19, "a4", "Z_20_CLIP_CLICK", [this] { Z_20_CLIP_CLICK({}); });
+    waitForTap(20, "a1", F_DIAL20_SOLVED, "a4", "Z_20_CLIP_CLICK", [this] { Z_20_CLIP_CLICK({}); });
 }
 
 void Level2A3::Z_20_CLIP_CLICK(const MouseEvent&) { tapOpensCloseUp(20, "Z_20_CLIP_CLICK"); }
 
 void Level2A3::Z_20_CLIP_SUB_FUN_2() {
-    showDial(20, "a2", Z20_FINAL_ARR1, 19, "a4", "CLICK_FUNCTION20", tap(&Level2A3::CLICK_FUNCTION20));
+    showDial(20, "a2", Z20_FINAL_ARR1, F_DIAL20_SOLVED, "a4", "CLICK_FUNCTION20", tap(&Level2A3::CLICK_FUNCTION20));
 }
 
 void Level2A3::CLICK_FUNCTION20(const MouseEvent& e) {
@@ -231,17 +232,17 @@ void Level2A3::CLICK_FUNCTION20(const MouseEvent& e) {
 
 // the right numbers count once something has shown them; the lock springs open with input on
 void Level2A3::Final_Function20() {
-    if (puzzle::solved(scene(20), Z20_FINAL_ARR1) && hit(13)) playSceneAfter(20, 100);
+    if (puzzle::solved(scene(20), Z20_FINAL_ARR1) && hit(F_FUSE_IN)) playSceneAfter(20, 100);
 }
 
-void Level2A3::Z_20_CLIP_SUB_FUN_3() { closeUpSolved(19); }
+void Level2A3::Z_20_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL20_SOLVED); }
 
 void Level2A3::Z_20_CLIP_SUB_FUN_4() { rest(20, "a4", {18}); }
 
 // ============================================================================ zoom 21
 // A case that takes item 35 (flag 14) and gives item 19.
 
-void Level2A3::Z_21_CLIP_FUN_1() { closedLook(21, hit(14)); }
+void Level2A3::Z_21_CLIP_FUN_1() { closedLook(21, hit(F_TAPE_IN)); }
 
 void Level2A3::Z_21_CLIP_FUN_2() {
     openScene(21, {&Level2A3::Z_21_CLIP_SUB_FUN_1, &Level2A3::Z_21_CLIP_SUB_FUN_2, &Level2A3::Z_21_CLIP_SUB_FUN_3});
@@ -252,7 +253,7 @@ void Level2A3::Z_21_CLIP_FUN_3() { openLook(21, {19}); }
 void Level2A3::Z_21_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(21);
     if (!s) return;
-    if (hit(14)) {
+    if (hit(F_TAPE_IN)) {
         s->gotoAndStop("a3");
         return;
     }
@@ -272,7 +273,7 @@ void Level2A3::Z_21_CLIP_SUB_FUN_3() {
 // ============================================================================ zoom 22
 // A chest that takes item 4 (flag 17) and gives items 21 and 22.
 
-void Level2A3::Z_22_CLIP_FUN_1() { closedLook(22, hit(17)); }
+void Level2A3::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_GEAR_IN)); }
 
 void Level2A3::Z_22_CLIP_FUN_2() {
     openScene(22, {&Level2A3::Z_22_CLIP_SUB_FUN_1, &Level2A3::Z_22_CLIP_SUB_FUN_2, &Level2A3::Z_22_CLIP_SUB_FUN_3});
@@ -283,7 +284,7 @@ void Level2A3::Z_22_CLIP_FUN_3() { openLook(22, {21, 22}); }
 void Level2A3::Z_22_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(22);
     if (!s) return;
-    if (hit(17)) {
+    if (hit(F_GEAR_IN)) {
         s->gotoAndStop("a3");
         return;
     }

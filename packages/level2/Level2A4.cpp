@@ -13,6 +13,13 @@ using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
+const std::array<Level2A4::DropZoom, 4> Level2A4::DROP_ZOOMS{{
+    {23, 24, F_CARD_IN, 23},
+    {24, 12, F_BATTERY_IN, 24},
+    {25, 14, F_SPRING_IN, 28},
+    {26, 11, F_HANDLE_IN, 25},
+}};
+
 const Level2A4::DropZoom& Level2A4::dropZoom(int n) {
     for (const DropZoom& z : DROP_ZOOMS)
         if (z.zoom == n) return z;

@@ -98,12 +98,7 @@ public:
         int flag;
         int offer;
     };
-    static constexpr std::array<DropZoom, 4> DROP_ZOOMS{{
-        {23, 24, 21, 23},
-        {24, 12, 22, 24},
-        {25, 14, 23, 28},
-        {26, 11, 24, 25},
-    }};
+    static const std::array<DropZoom, 4> DROP_ZOOMS;
     // The waits of the way out: the zoom closes itself after the key has turned, and a
     // finished run resumed shows its final page after the open door.
     static constexpr double EXIT_CLOSE_MS = 300;

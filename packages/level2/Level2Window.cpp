@@ -14,6 +14,7 @@
 //  7      13    a tap (flag 48), then item 9 (flag 49); offers item 32
 #include "Level2.h"
 
+using namespace level2;
 using pf::ClipPtr;
 
 void Level2::IN_WIN_FUN(int k) {
@@ -39,12 +40,12 @@ void Level2::IN_WIN_1_FUN() {
                [this] { IN_WIN_1_FUN_4(); }, [this] { IN_WIN_1_FUN_5(); }});
 }
 
-void Level2::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", 44, "a3", "Z_in_1_CLIP_CLICK", [this] { Z_in_1_CLIP_CLICK(); }); }
-void Level2::Z_in_1_CLIP_CLICK() { entries.tapPlays(IN_CLIP(1), 44, "Z_in_1_CLIP_CLICK"); }
+void Level2::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", F_ENTRY1_TAPPED, "a3", "Z_in_1_CLIP_CLICK", [this] { Z_in_1_CLIP_CLICK(); }); }
+void Level2::Z_in_1_CLIP_CLICK() { entries.tapPlays(IN_CLIP(1), F_ENTRY1_TAPPED, "Z_in_1_CLIP_CLICK"); }
 void Level2::IN_WIN_1_FUN_2() { DisabledFunc(); }
 void Level2::IN_WIN_1_FUN_3() {
     entries.unlock();
-    entries.waitFor(IN_CLIP(1), 45, "a5", "a3");
+    entries.waitFor(IN_CLIP(1), F_TOKEN_IN, "a5", "a3");
 }
 void Level2::IN_WIN_1_FUN_4() { DisabledFunc(); }
 void Level2::IN_WIN_1_FUN_5() { entries.rest(IN_CLIP(1), "a5", {30}); }
@@ -56,7 +57,7 @@ void Level2::IN_WIN_2_FUN() {
     BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
 }
 
-void Level2::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), 39, "a3"); }
+void Level2::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), F_KEY_IN, "a3"); }
 void Level2::IN_WIN_2_FUN_2() { DisabledFunc(); }
 void Level2::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {33}); }
 
@@ -71,7 +72,7 @@ void Level2::IN_WIN_3_FUN_1() {
     ClipPtr in = IN_CLIP(3);
     if (!in) return;
     EnabledFunc();
-    if (HIT_ID_ARR[40] == 1) {
+    if (HIT_ID_ARR[F_ENTRY3_TAPPED] == 1) {
         in->gotoAndStop("a3");
         return;
     }
@@ -82,7 +83,7 @@ void Level2::IN_WIN_3_FUN_1() {
 void Level2::Z_in_3_CLIP_CLICK() {
     ClipPtr in = IN_CLIP(3);
     if (!in) return;
-    HIT_ID_ARR[40] = 1;  // the way for item 16 at m33
+    HIT_ID_ARR[F_ENTRY3_TAPPED] = 1;  // the way for item 16 at m33
     DISARM(in->findChild("clickmc"), "Z_in_3_CLIP_CLICK");
     in->gotoAndPlay("a2");
 }
@@ -104,7 +105,7 @@ void Level2::IN_WIN_4_FUN() {
     BIND_LABELS(IN_CLIP(4), {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
 }
 
-void Level2::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), 41, "a3"); }
+void Level2::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), F_DRIVER_IN, "a3"); }
 void Level2::IN_WIN_4_FUN_2() { DisabledFunc(); }
 void Level2::IN_WIN_4_FUN_3() { entries.rest(IN_CLIP(4), "a3", {34}); }
 
@@ -117,7 +118,7 @@ void Level2::IN_WIN_5_FUN() {
 
 // Looking at it is enough: zoom 6's dial now has its clue.
 void Level2::IN_WIN_5_FUN_1() {
-    HIT_ID_ARR[42] = 1;
+    HIT_ID_ARR[F_ENTRY5_SEEN] = 1;
     if (ClipPtr in = IN_CLIP(5)) in->gotoAndStop("a1");
 }
 
@@ -129,12 +130,12 @@ void Level2::IN_WIN_6_FUN() {
                [this] { IN_WIN_6_FUN_4(); }, [this] { IN_WIN_6_FUN_5(); }});
 }
 
-void Level2::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", 46, "a3", "Z_in_6_CLIP_CLICK", [this] { Z_in_6_CLIP_CLICK(); }); }
-void Level2::Z_in_6_CLIP_CLICK() { entries.tapPlays(IN_CLIP(6), 46, "Z_in_6_CLIP_CLICK"); }
+void Level2::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", F_ENTRY6_TAPPED, "a3", "Z_in_6_CLIP_CLICK", [this] { Z_in_6_CLIP_CLICK(); }); }
+void Level2::Z_in_6_CLIP_CLICK() { entries.tapPlays(IN_CLIP(6), F_ENTRY6_TAPPED, "Z_in_6_CLIP_CLICK"); }
 void Level2::IN_WIN_6_FUN_2() { DisabledFunc(); }
 void Level2::IN_WIN_6_FUN_3() {
     entries.unlock();
-    entries.waitFor(IN_CLIP(6), 47, "a5", "a3");
+    entries.waitFor(IN_CLIP(6), F_WEDGE_IN, "a5", "a3");
 }
 void Level2::IN_WIN_6_FUN_4() { DisabledFunc(); }
 void Level2::IN_WIN_6_FUN_5() { entries.rest(IN_CLIP(6), "a5", {31}); }
@@ -147,12 +148,12 @@ void Level2::IN_WIN_7_FUN() {
                [this] { IN_WIN_7_FUN_4(); }, [this] { IN_WIN_7_FUN_5(); }});
 }
 
-void Level2::IN_WIN_7_FUN_1() { entries.waitForTap(IN_CLIP(7), "a1", 48, "a3", "Z_in_7_CLIP_CLICK", [this] { Z_in_7_CLIP_CLICK(); }); }
-void Level2::Z_in_7_CLIP_CLICK() { entries.tapPlays(IN_CLIP(7), 48, "Z_in_7_CLIP_CLICK"); }
+void Level2::IN_WIN_7_FUN_1() { entries.waitForTap(IN_CLIP(7), "a1", F_ENTRY7_TAPPED, "a3", "Z_in_7_CLIP_CLICK", [this] { Z_in_7_CLIP_CLICK(); }); }
+void Level2::Z_in_7_CLIP_CLICK() { entries.tapPlays(IN_CLIP(7), F_ENTRY7_TAPPED, "Z_in_7_CLIP_CLICK"); }
 void Level2::IN_WIN_7_FUN_2() { DisabledFunc(); }
 void Level2::IN_WIN_7_FUN_3() {
     entries.unlock();
-    entries.waitFor(IN_CLIP(7), 49, "a5", "a3");
+    entries.waitFor(IN_CLIP(7), F_PIN_IN, "a5", "a3");
 }
 void Level2::IN_WIN_7_FUN_4() { DisabledFunc(); }
 void Level2::IN_WIN_7_FUN_5() { entries.rest(IN_CLIP(7), "a5", {32}); }

@@ -81,19 +81,59 @@ struct Level3Glow {
 
 namespace level3 {
 
-// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+// The hit flags of this level (HIT_ID_ARR[F]), by what each one records.
 enum Flag : int {
-    F_CODE_SHOWN = 17,     // item 2 used in zoom 8: the dial's code counts
-    F_DIAL_SOLVED = 35,    // zoom 22's dial solved
-    F_M24_CLOSED = 37,     // zoom 24 has closed itself
-    F_M25_CLOSED = 39,     // zoom 25 has closed itself
-    F_BARS_MOVING = 40,    // m27 has started to play
-    F_M26_UNLOCKED = 41,   // m27 has unlocked zoom 26
-    F_TOKEN_IN = 43,       // item 9 in zoom 23
-    F_COIN_IN = 44,        // item 23 in zoom 23
-    F_CHIP_IN = 45,        // item 13 in zoom 23
-    F_M26_CLOSED = 47,     // zoom 26 has closed itself: the escape follows
-    F_ESCAPE = 48,         // the escape has started
+    F_KEY_IN_M1 = 1,         // the key (item 12) in zoom 1
+    F_KEY_IN_M16 = 2,        // the key (item 12) in zoom 16
+    F_KEY_GONE_M1 = 3,       // zoom 1 took the key out of the strip
+    F_TOGGLES_SOLVED = 4,    // zoom 2's toggles set
+    F_MAGNET_IN_M3 = 5,      // the magnet (item 19) in zoom 3: zoom 2's pattern counts
+    F_MAGNET_IN_M5 = 6,      // the magnet (item 19) in zoom 5
+    F_MAGNET_GONE_M5 = 7,    // zoom 5 took the magnet out of the strip
+    F_LENS_IN = 8,           // the lens (item 3) in zoom 4: zoom 7's code counts
+    F_MAGNET_GONE_M3 = 9,    // zoom 3 took the magnet out of the strip
+    F_BATTERY_IN = 10,       // the battery (item 10) in zoom 6: zoom 9's order counts
+    F_DIAL7_SOLVED = 11,     // zoom 7's dial solved
+    F_BUTTONS_SOLVED = 12,   // zoom 9's buttons pressed in their order
+    F_FUSE_IN = 13,          // the fuse (item 6) in zoom 11
+    F_BULB_IN = 14,          // the bulb (item 5) in zoom 11
+    F_CRANK_IN = 15,         // the crank (item 16) in zoom 10
+    F_M10_CLOSED = 16,       // zoom 10 has closed itself: its closed look offers the handle
+    F_CODE_SHOWN = 17,       // item 2 used in zoom 8: the dial's code counts
+    F_CARD_IN = 18,          // the card (item 24) in zoom 12
+    F_PLUG_IN = 19,          // the plug (item 18) in zoom 13's socket
+    F_M13_CLOSED = 20,       // zoom 13 has closed itself: zoom 15 wakes
+    F_DISC_IN = 21,          // the disc (item 7) in zoom 14
+    F_SPRING_IN = 22,        // the spring (item 20) in zoom 14
+    F_CLOCK_RAN = 23,        // zoom 15's clockwork has run once
+    F_KEY_GONE_M16 = 24,     // zoom 16 took the key out of the strip
+    F_LEVER_IN = 25,         // the lever (item 1) in zoom 17
+    F_PICTURE_SEEN = 26,     // zoom 18's picture seen: zoom 20's goal counts
+    F_WHEEL_IN = 27,         // the wheel (item 17) on zoom 19's mount
+    F_M19_CLOSED = 28,       // zoom 19 has closed itself: the door opens
+    F_DOOR_OPENING = 29,     // the door has started to open
+    F_DOOR_OPEN = 30,        // the door stands open: a3's Right arrow is on
+    F_OIL_IN = 31,           // the oil (item 25) in zoom 15
+    F_HANDLE_ON_M21 = 32,    // the handle (item 11) on the prop m21
+    F_M18_UNLOCKED = 33,     // m21 has unlocked zoom 18
+    F_TILES_SOLVED = 34,     // zoom 20's tiles solved
+    F_DIAL_SOLVED = 35,      // zoom 22's dial solved
+    F_GEM_IN = 36,           // the gem (item 28) in zoom 24
+    F_M24_CLOSED = 37,       // zoom 24 has closed itself
+    F_CRYSTAL_IN = 38,       // the crystal (item 21) in zoom 25
+    F_M25_CLOSED = 39,       // zoom 25 has closed itself
+    F_BARS_MOVING = 40,      // m27 has started to play
+    F_M26_UNLOCKED = 41,     // m27 has unlocked zoom 26
+    F_GOLDKEY_IN = 42,       // the golden key (item 14) in zoom 26
+    F_TOKEN_IN = 43,         // the token (item 9) in zoom 23
+    F_COIN_IN = 44,          // the coin (item 23) in zoom 23
+    F_CHIP_IN = 45,          // the chip (item 13) in zoom 23
+                             // 46 is never set: the table keeps its place
+    F_M26_CLOSED = 47,       // zoom 26 has closed itself: the escape follows
+    F_ESCAPE = 48,           // the escape has started
+    F_KNIFE_IN = 49,         // the knife (item 27) in window entry 1
+    F_PIN_IN = 50,           // the pin (item 26) in window entry 2
+    F_CANDLE_IN = 51,        // the candle (item 4) in window entry 3
 };
 
 }  // namespace level3

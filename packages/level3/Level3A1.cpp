@@ -7,6 +7,7 @@
 #include "Level3.h"
 #include "LevelScripts.h"
 
+using namespace level3;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -41,19 +42,19 @@ Level3A1::Level3A1(Level3& level) : RoomScripts(level, level.Z_CLIP, 1), L(level
 
 void Level3A1::Z_1_FUN() { bindHotspot(1, {&Level3A1::Z_1_CLIP_FUN_1, &Level3A1::Z_1_CLIP_FUN_2}); }
 
-void Level3A1::Z_1_CLIP_FUN_1() { closedLook(1, 1, 1); }
+void Level3A1::Z_1_CLIP_FUN_1() { closedLook(1, F_KEY_IN_M1, 1); }
 
 void Level3A1::Z_1_CLIP_FUN_2() {
     openScene(1, {&Level3A1::Z_1_CLIP_SUB_FUN_1, &Level3A1::Z_1_CLIP_SUB_FUN_2, &Level3A1::Z_1_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(1) ? "a3" : "a1"); }  // waits for item 12
+void Level3A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(F_KEY_IN_M1) ? "a3" : "a1"); }  // waits for item 12
 
 void Level3A1::Z_1_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A1::Z_1_CLIP_SUB_FUN_3() {
     goTo(scene(1), "a3");
-    twoTargetEnd(12, 1, 2, 3);  // item 12's other use is zoom 16
+    twoTargetEnd(12, F_KEY_IN_M1, F_KEY_IN_M16, F_KEY_GONE_M1);  // item 12's other use is zoom 16
     unlock();
     offer(1, 1);
 }
@@ -62,7 +63,7 @@ void Level3A1::Z_1_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_2_FUN() { bindHotspot(2, {&Level3A1::Z_2_CLIP_FUN_1, &Level3A1::Z_2_CLIP_FUN_2}); }
 
-void Level3A1::Z_2_CLIP_FUN_1() { closedLook(2, 4, 2); }
+void Level3A1::Z_2_CLIP_FUN_1() { closedLook(2, F_TOGGLES_SOLVED, 2); }
 
 void Level3A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level3A1::Z_2_CLIP_SUB_FUN_1, &Level3A1::Z_2_CLIP_SUB_FUN_2, &Level3A1::Z_2_CLIP_SUB_FUN_3,
@@ -70,7 +71,7 @@ void Level3A1::Z_2_CLIP_FUN_2() {
 }
 
 void Level3A1::Z_2_CLIP_SUB_FUN_1() {
-    waitForTap(2, "a1", 4, "a4", "Z_2_CLIP_CLICK", [this] { Z_2_CLIP_CLICK({}); });
+    waitForTap(2, "a1", F_TOGGLES_SOLVED, "a4", "Z_2_CLIP_CLICK", [this] { Z_2_CLIP_CLICK({}); });
 }
 
 void Level3A1::Z_2_CLIP_CLICK(const MouseEvent&) {
@@ -83,10 +84,10 @@ void Level3A1::Z_2_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level3A1::Z_2_CLIP_SUB_FUN_2() {
-    showDial(2, "a2", Z2_DIAL, 4, "a4", "NUM_CHANGE_FUN_2", tap(&Level3A1::NUM_CHANGE_FUN_2));
+    showDial(2, "a2", Z2_DIAL, F_TOGGLES_SOLVED, "a4", "NUM_CHANGE_FUN_2", tap(&Level3A1::NUM_CHANGE_FUN_2));
 }
 
-void Level3A1::Z_2_CLIP_SUB_FUN_3() { closeUpSolved(4); }
+void Level3A1::Z_2_CLIP_SUB_FUN_3() { closeUpSolved(F_TOGGLES_SOLVED); }
 
 void Level3A1::Z_2_CLIP_SUB_FUN_4() { rest(2, "a4", {2}); }
 
@@ -95,7 +96,7 @@ void Level3A1::NUM_CHANGE_FUN_2(const MouseEvent& e) {
     ClipPtr s = scene(2);
     if (!LevelEngine::AT_LABEL(s, "a2")) return;
     puzzle::turn(tapped(e), Z2_DIAL);
-    if (!hit(5) || !puzzle::solved(s, Z2_DIAL)) return;
+    if (!hit(F_MAGNET_IN_M3) || !puzzle::solved(s, Z2_DIAL)) return;
     puzzle::disarm(E, s, Z2_DIAL, "NUM_CHANGE_FUN_2");
     playSceneAfter(2, Z2_OPEN_DELAY_MS, "a3", false);
 }
@@ -104,20 +105,20 @@ void Level3A1::NUM_CHANGE_FUN_2(const MouseEvent& e) {
 
 void Level3A1::Z_3_FUN() { bindHotspot(3, {&Level3A1::Z_3_CLIP_FUN_1, &Level3A1::Z_3_CLIP_FUN_2}); }
 
-void Level3A1::Z_3_CLIP_FUN_1() { closedLook(3, 5, 3); }
+void Level3A1::Z_3_CLIP_FUN_1() { closedLook(3, F_MAGNET_IN_M3, 3); }
 
 void Level3A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level3A1::Z_3_CLIP_SUB_FUN_1, &Level3A1::Z_3_CLIP_SUB_FUN_2, &Level3A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(5) ? "a3" : "a1"); }  // waits for item 19
+void Level3A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_MAGNET_IN_M3) ? "a3" : "a1"); }  // waits for item 19
 
 void Level3A1::Z_3_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A1::Z_3_CLIP_SUB_FUN_3() {
     goTo(scene(3), "a3");
     unlock();
-    twoTargetEnd(19, 5, 6, 9);  // item 19's other use is zoom 5
+    twoTargetEnd(19, F_MAGNET_IN_M3, F_MAGNET_IN_M5, F_MAGNET_GONE_M3);  // item 19's other use is zoom 5
     offer(3, 3);
 }
 
@@ -125,13 +126,13 @@ void Level3A1::Z_3_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_4_FUN() { bindHotspot(4, {&Level3A1::Z_4_CLIP_FUN_1, &Level3A1::Z_4_CLIP_FUN_2}); }
 
-void Level3A1::Z_4_CLIP_FUN_1() { closedLook(4, 8, 0); }
+void Level3A1::Z_4_CLIP_FUN_1() { closedLook(4, F_LENS_IN, 0); }
 
 void Level3A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level3A1::Z_4_CLIP_SUB_FUN_1, &Level3A1::Z_4_CLIP_SUB_FUN_2, &Level3A1::Z_4_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(8) ? "a3" : "a1"); }  // waits for item 3
+void Level3A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_LENS_IN) ? "a3" : "a1"); }  // waits for item 3
 
 void Level3A1::Z_4_CLIP_SUB_FUN_2() { lock(); }
 
@@ -144,19 +145,19 @@ void Level3A1::Z_4_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_5_FUN() { bindHotspot(5, {&Level3A1::Z_5_CLIP_FUN_1, &Level3A1::Z_5_CLIP_FUN_2}); }
 
-void Level3A1::Z_5_CLIP_FUN_1() { closedLook(5, 6, 4); }
+void Level3A1::Z_5_CLIP_FUN_1() { closedLook(5, F_MAGNET_IN_M5, 4); }
 
 void Level3A1::Z_5_CLIP_FUN_2() {
     openScene(5, {&Level3A1::Z_5_CLIP_SUB_FUN_1, &Level3A1::Z_5_CLIP_SUB_FUN_2, &Level3A1::Z_5_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(6) ? "a3" : "a1"); }  // waits for item 19
+void Level3A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(F_MAGNET_IN_M5) ? "a3" : "a1"); }  // waits for item 19
 
 void Level3A1::Z_5_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A1::Z_5_CLIP_SUB_FUN_3() {
     goTo(scene(5), "a3");
-    twoTargetEnd(19, 5, 6, 7);  // item 19's other use is zoom 3
+    twoTargetEnd(19, F_MAGNET_IN_M3, F_MAGNET_IN_M5, F_MAGNET_GONE_M5);  // item 19's other use is zoom 3
     unlock();
     offer(5, 4);
 }
@@ -165,13 +166,13 @@ void Level3A1::Z_5_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_6_FUN() { bindHotspot(6, {&Level3A1::Z_6_CLIP_FUN_1, &Level3A1::Z_6_CLIP_FUN_2}); }
 
-void Level3A1::Z_6_CLIP_FUN_1() { closedLook(6, 10, 0); }
+void Level3A1::Z_6_CLIP_FUN_1() { closedLook(6, F_BATTERY_IN, 0); }
 
 void Level3A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level3A1::Z_6_CLIP_SUB_FUN_1, &Level3A1::Z_6_CLIP_SUB_FUN_2, &Level3A1::Z_6_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(10) ? "a3" : "a1"); }  // waits for item 10
+void Level3A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(F_BATTERY_IN) ? "a3" : "a1"); }  // waits for item 10
 
 void Level3A1::Z_6_CLIP_SUB_FUN_2() { lock(); }
 

@@ -7,6 +7,7 @@
 #include "Level3.h"
 #include "LevelScripts.h"
 
+using namespace level3;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -29,7 +30,7 @@ Level3A2::Level3A2(Level3& level) : RoomScripts(level, level.Z_CLIP, 2), L(level
 void Level3A2::Z_7_FUN() { bindHotspot(7, {&Level3A2::Z_7_CLIP_FUN_1, &Level3A2::Z_7_CLIP_FUN_2}); }
 
 void Level3A2::Z_7_CLIP_FUN_1() {
-    if (hit(11))
+    if (hit(F_DIAL7_SOLVED))
         closedLook(7, "a2", 7);
     else
         closedLook(7, "a1", 0);
@@ -41,7 +42,7 @@ void Level3A2::Z_7_CLIP_FUN_2() {
 }
 
 void Level3A2::Z_7_CLIP_SUB_FUN_1() {
-    waitForTap(7, "a1", 11, "a4", "Z_7_CLIP_CLICK", [this] { Z_7_CLIP_CLICK({}); });
+    waitForTap(7, "a1", F_DIAL7_SOLVED, "a4", "Z_7_CLIP_CLICK", [this] { Z_7_CLIP_CLICK({}); });
 }
 
 void Level3A2::Z_7_CLIP_CLICK(const MouseEvent&) {
@@ -54,10 +55,10 @@ void Level3A2::Z_7_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level3A2::Z_7_CLIP_SUB_FUN_2() {
-    showDial(7, "a2", Z7_DIAL, 11, "a4", "NUM_CHANGE_FUN_7", tap(&Level3A2::NUM_CHANGE_FUN_7));
+    showDial(7, "a2", Z7_DIAL, F_DIAL7_SOLVED, "a4", "NUM_CHANGE_FUN_7", tap(&Level3A2::NUM_CHANGE_FUN_7));
 }
 
-void Level3A2::Z_7_CLIP_SUB_FUN_3() { closeUpSolved(11); }
+void Level3A2::Z_7_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL7_SOLVED); }
 
 void Level3A2::Z_7_CLIP_SUB_FUN_4() { rest(7, "a4", {7}); }
 
@@ -66,7 +67,7 @@ void Level3A2::NUM_CHANGE_FUN_7(const MouseEvent& e) {
     ClipPtr s = scene(7);
     if (!LevelEngine::AT_LABEL(s, "a2")) return;
     puzzle::turn(tapped(e), Z7_DIAL);
-    if (!hit(8) || !puzzle::solved(s, Z7_DIAL)) return;
+    if (!hit(F_LENS_IN) || !puzzle::solved(s, Z7_DIAL)) return;
     puzzle::disarm(E, s, Z7_DIAL, "NUM_CHANGE_FUN_7");
     playSceneAfter(7, Z7_OPEN_DELAY_MS, "a3", false);
 }
@@ -75,13 +76,13 @@ void Level3A2::NUM_CHANGE_FUN_7(const MouseEvent& e) {
 
 void Level3A2::Z_8_FUN() { bindHotspot(8, {&Level3A2::Z_8_CLIP_FUN_1, &Level3A2::Z_8_CLIP_FUN_2}); }
 
-void Level3A2::Z_8_CLIP_FUN_1() { closedLook(8, hit(17) ? "a2" : "a1", 0); }
+void Level3A2::Z_8_CLIP_FUN_1() { closedLook(8, hit(F_CODE_SHOWN) ? "a2" : "a1", 0); }
 
 void Level3A2::Z_8_CLIP_FUN_2() {
     openScene(8, {&Level3A2::Z_8_CLIP_SUB_FUN_1, &Level3A2::Z_8_CLIP_SUB_FUN_2, &Level3A2::Z_8_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_8_CLIP_SUB_FUN_1() { goTo(scene(8), hit(17) ? "a3" : "a1"); }  // waits for item 2
+void Level3A2::Z_8_CLIP_SUB_FUN_1() { goTo(scene(8), hit(F_CODE_SHOWN) ? "a3" : "a1"); }  // waits for item 2
 
 void Level3A2::Z_8_CLIP_SUB_FUN_2() { lock(); }
 
@@ -95,7 +96,7 @@ void Level3A2::Z_8_CLIP_SUB_FUN_3() {
 void Level3A2::Z_9_FUN() { bindHotspot(9, {&Level3A2::Z_9_CLIP_FUN_1, &Level3A2::Z_9_CLIP_FUN_2}); }
 
 void Level3A2::Z_9_CLIP_FUN_1() {
-    if (hit(12))
+    if (hit(F_BUTTONS_SOLVED))
         closedLook(9, "a2", 8);
     else
         closedLook(9, "a1", 0);
@@ -107,7 +108,7 @@ void Level3A2::Z_9_CLIP_FUN_2() {
 }
 
 void Level3A2::Z_9_CLIP_SUB_FUN_1() {
-    waitForTap(9, "a1", 12, "a4", "Z_9_CLIP_m9_CLICK", [this] { Z_9_CLIP_m9_CLICK({}); });
+    waitForTap(9, "a1", F_BUTTONS_SOLVED, "a4", "Z_9_CLIP_m9_CLICK", [this] { Z_9_CLIP_m9_CLICK({}); });
 }
 
 void Level3A2::Z_9_CLIP_m9_CLICK(const MouseEvent&) {
@@ -118,7 +119,7 @@ void Level3A2::Z_9_CLIP_m9_CLICK(const MouseEvent&) {
 void Level3A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);
     if (!s) return;
-    if (hit(12)) {
+    if (hit(F_BUTTONS_SOLVED)) {
         goTo(s, "a4");
         return;
     }
@@ -135,7 +136,7 @@ void Level3A2::Z_9_CLIP_SUB_FUN_2() {
 
 void Level3A2::Z_9_CLIP_SUB_FUN_3() {
     // The console opens; the last press's own time-out has given input back already.
-    setHit(12);
+    setHit(F_BUTTONS_SOLVED);
     closeCloseUp();
 }
 
@@ -155,7 +156,7 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
 
     ++Z9_CLICK_COUNT;
     // A press matches only once item 10 has shown the order in zoom 6.
-    if (Z9_CLICK_COUNT <= Z9_PRESSES && Z9_ORDER_ARR[static_cast<std::size_t>(Z9_CLICK_COUNT)] == i && hit(10))
+    if (Z9_CLICK_COUNT <= Z9_PRESSES && Z9_ORDER_ARR[static_cast<std::size_t>(Z9_CLICK_COUNT)] == i && hit(F_BATTERY_IN))
         ++Z9_ORDER_COUNT;
     if (Z9_CLICK_COUNT == Z9_PRESSES && Z9_ORDER_COUNT == Z9_PRESSES) {
         for (int k = 1; k <= Z9_BUTTONS; ++k) L.DISARM(s->child(numbered("c", k)), "Z9_ORDER_CLICK");
@@ -185,7 +186,7 @@ void Level3A2::Z_10_CLIP_FUN_1() {
     if (!m) return;
     m->gotoAndStop("a1");
     ClipPtr look = m->child("m10_2");
-    if (!hit(16)) {
+    if (!hit(F_M10_CLOSED)) {
         look->gotoAndStop("a1");
         return;
     }
@@ -198,16 +199,16 @@ void Level3A2::Z_10_CLIP_FUN_2() {
     openScene(10, {&Level3A2::Z_10_CLIP_SUB_FUN_1, &Level3A2::Z_10_CLIP_SUB_FUN_2, &Level3A2::Z_10_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_10_CLIP_SUB_FUN_1() { goTo(scene(10), hit(15) ? "a3" : "a1"); }  // waits for item 16
+void Level3A2::Z_10_CLIP_SUB_FUN_1() { goTo(scene(10), hit(F_CRANK_IN) ? "a3" : "a1"); }  // waits for item 16
 
 void Level3A2::Z_10_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A2::Z_10_CLIP_SUB_FUN_3() {
     goTo(scene(10), "a3");
-    if (hit(16)) return;
+    if (hit(F_M10_CLOSED)) return;
     L.AFTER(Z10_CLOSE_DELAY_MS, [this] {
-        if (hit(16)) return;  // closed once already
-        setHit(16);
+        if (hit(F_M10_CLOSED)) return;  // closed once already
+        setHit(F_M10_CLOSED);
         unlock();
         L.DOWN_SET_FUN();
     });
@@ -218,9 +219,9 @@ void Level3A2::Z_10_CLIP_SUB_FUN_3() {
 void Level3A2::Z_11_FUN() { bindHotspot(11, {&Level3A2::Z_11_CLIP_FUN_1, &Level3A2::Z_11_CLIP_FUN_2}); }
 
 void Level3A2::Z_11_CLIP_FUN_1() {
-    if (hit(14))
+    if (hit(F_BULB_IN))
         closedLook(11, "a3", 10);
-    else if (hit(13))
+    else if (hit(F_FUSE_IN))
         closedLook(11, "a2", 0);
     else
         closedLook(11, "a1", 0);
@@ -231,12 +232,12 @@ void Level3A2::Z_11_CLIP_FUN_2() {
                    &Level3A2::Z_11_CLIP_SUB_FUN_4, &Level3A2::Z_11_CLIP_SUB_FUN_5});
 }
 
-void Level3A2::Z_11_CLIP_SUB_FUN_1() { goTo(scene(11), hit(13) ? "a3" : "a1"); }  // waits for item 6
+void Level3A2::Z_11_CLIP_SUB_FUN_1() { goTo(scene(11), hit(F_FUSE_IN) ? "a3" : "a1"); }  // waits for item 6
 
 void Level3A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A2::Z_11_CLIP_SUB_FUN_3() {
-    if (hit(14)) {
+    if (hit(F_BULB_IN)) {
         goTo(scene(11), "a5");
         return;
     }
@@ -253,7 +254,7 @@ void Level3A2::Z_11_CLIP_SUB_FUN_5() { rest(11, "a5", {10}); }
 void Level3A2::Z_12_FUN() { bindHotspot(12, {&Level3A2::Z_12_CLIP_FUN_1, &Level3A2::Z_12_CLIP_FUN_2}); }
 
 void Level3A2::Z_12_CLIP_FUN_1() {
-    if (hit(18))
+    if (hit(F_CARD_IN))
         closedLook(12, "a2", 12);
     else
         closedLook(12, "a1", 0);
@@ -263,7 +264,7 @@ void Level3A2::Z_12_CLIP_FUN_2() {
     openScene(12, {&Level3A2::Z_12_CLIP_SUB_FUN_1, &Level3A2::Z_12_CLIP_SUB_FUN_2, &Level3A2::Z_12_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_12_CLIP_SUB_FUN_1() { goTo(scene(12), hit(18) ? "a3" : "a1"); }  // waits for item 24
+void Level3A2::Z_12_CLIP_SUB_FUN_1() { goTo(scene(12), hit(F_CARD_IN) ? "a3" : "a1"); }  // waits for item 24
 
 void Level3A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
 

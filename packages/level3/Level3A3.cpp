@@ -9,6 +9,7 @@
 #include "LevelScripts.h"
 #include "Stage.h"
 
+using namespace level3;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -18,28 +19,6 @@ using scripts::tapped;
 namespace {
 
 constexpr int ROOM = 3;  // Clip3, room view a3
-
-// Hit flags of this room view.
-enum Flag : int {
-    F_KEY_IN_M1 = 1,       // item 12 used in zoom 1
-    F_KEY_IN_M16 = 2,      // item 12 used in zoom 16
-    F_PLUG_IN = 19,        // item 18 in zoom 13's socket
-    F_M13_CLOSED = 20,     // zoom 13 has closed itself: zoom 15 wakes
-    F_DISC_IN = 21,        // item 7 in zoom 14
-    F_SPRING_IN = 22,      // item 20 in zoom 14
-    F_CLOCK_RAN = 23,      // zoom 15's clockwork has run once
-    F_KEY_GONE_M16 = 24,   // zoom 16 took item 12 out of the strip
-    F_LEVER_IN = 25,       // item 1 in zoom 17
-    F_PICTURE_SEEN = 26,   // zoom 18's picture seen: zoom 20's goal counts
-    F_WHEEL_IN = 27,       // item 17 on zoom 19's mount
-    F_M19_CLOSED = 28,     // zoom 19 has closed itself: the door opens
-    F_DOOR_OPENING = 29,   // the door has started to open
-    F_DOOR_OPEN = 30,      // the door stands open: a3's Right arrow is on
-    F_OIL_IN = 31,         // item 25 in zoom 15
-    F_HANDLE_ON_M21 = 32,  // item 11 on the prop m21
-    F_M18_UNLOCKED = 33,   // m21 has unlocked zoom 18
-    F_TILES_SOLVED = 34,   // zoom 20's tiles solved
-};
 
 }  // namespace
 

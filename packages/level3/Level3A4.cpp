@@ -22,6 +22,12 @@ constexpr int ROOM = 4;  // Clip4, room view a4
 
 }  // namespace
 
+const std::array<Level3A4::DropZoom, 3> Level3A4::DROP_ZOOMS{{
+    {24, 28, F_GEM_IN, F_M24_CLOSED},
+    {25, 21, F_CRYSTAL_IN, F_M25_CLOSED},
+    {26, 14, F_GOLDKEY_IN, F_M26_CLOSED},
+}};
+
 const Level3A4::DropZoom& Level3A4::dropZoom(int n) {
     for (const DropZoom& z : DROP_ZOOMS)
         if (z.zoom == n) return z;

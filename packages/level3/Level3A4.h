@@ -97,11 +97,7 @@ public:
         int dropFlag;  // set by the drop; the closed look shows "a2" from then on
         int endFlag;   // set when the zoom has closed itself
     };
-    static constexpr std::array<DropZoom, 3> DROP_ZOOMS{{
-        {24, 28, 36, 37},
-        {25, 21, 38, 39},
-        {26, 14, 42, 47},
-    }};
+    static const std::array<DropZoom, 3> DROP_ZOOMS;
     // After the item has played, the zoom closes this long after.
     static constexpr double ZOOM_OUT_MS = 100;
 

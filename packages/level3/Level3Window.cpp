@@ -11,6 +11,7 @@
 //  3      15 BOOK    4  CANDLE (51)    25 OIL
 #include "Level3.h"
 
+using namespace level3;
 using pf::ClipPtr;
 
 void Level3::IN_WIN_FUN(int k) {
@@ -31,7 +32,7 @@ void Level3::IN_WIN_1_FUN() {
     BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }, [this] { IN_WIN_1_FUN_3(); }});
 }
 
-void Level3::IN_WIN_1_FUN_1() { entries.waitFor(IN_CLIP(1), 49, "a3"); }
+void Level3::IN_WIN_1_FUN_1() { entries.waitFor(IN_CLIP(1), F_KNIFE_IN, "a3"); }
 void Level3::IN_WIN_1_FUN_2() { DisabledFunc(); }
 void Level3::IN_WIN_1_FUN_3() { entries.rest(IN_CLIP(1), "a3", {23}); }
 
@@ -42,7 +43,7 @@ void Level3::IN_WIN_2_FUN() {
     BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
 }
 
-void Level3::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), 50, "a3"); }
+void Level3::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), F_PIN_IN, "a3"); }
 void Level3::IN_WIN_2_FUN_2() { DisabledFunc(); }
 void Level3::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {24}); }
 
@@ -53,6 +54,6 @@ void Level3::IN_WIN_3_FUN() {
     BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }, [this] { IN_WIN_3_FUN_3(); }});
 }
 
-void Level3::IN_WIN_3_FUN_1() { entries.waitFor(IN_CLIP(3), 51, "a3"); }
+void Level3::IN_WIN_3_FUN_1() { entries.waitFor(IN_CLIP(3), F_CANDLE_IN, "a3"); }
 void Level3::IN_WIN_3_FUN_2() { DisabledFunc(); }
 void Level3::IN_WIN_3_FUN_3() { entries.rest(IN_CLIP(3), "a3", {25}); }

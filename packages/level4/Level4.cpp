@@ -121,7 +121,7 @@ void Level4::roomView(int n) {
     GAME_LEVEL->gotoAndStop(label);
     GME_FRAME = GAME_LEVEL->currentFrame();
     // Room view a2: the way up shows once zoom 12's closed look has opened it.
-    if (n == 2 && HIT_ID_ARR[24] == 1) GME_BTNARR[3][3] = 1;
+    if (n == 2 && HIT_ID_ARR[level4::F_WAY_UP_OPEN] == 1) GME_BTNARR[3][3] = 1;
     BTN_VISIBLE_FUN();
     pf::ClipPtr room = GAME_LEVEL->child("Clip" + std::to_string(n));
     const RoomView& rv = START.ROOMS[static_cast<std::size_t>(n)];

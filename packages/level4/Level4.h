@@ -52,10 +52,56 @@ inline constexpr std::array<Level4ItemLook, 22> L4_ITEM_LOOK{{
 
 namespace level4 {
 
-// The hit flags of this level (HIT_ID_ARR[F]) that its scripts name, by what each one records.
+// The hit flags of this level (HIT_ID_ARR[F]), by what each one records.
 enum Flag : int {
-    F_DRAWER_OPEN = 25,   // zoom 19 opened
-    F_CARD_IN = 32,       // the card (item 19) in the reader: the switches' pattern shows
+    F_ZOOM8_TAPPED = 1,      // zoom 8 tapped open: it offers the hammer
+    F_HAMMER_IN_3 = 2,       // the hammer (item 2) in zoom 3
+    F_HAMMER_IN_13 = 3,      // the hammer (item 2) in zoom 13
+    F_HAMMER_GONE_3 = 4,     // zoom 3 took the hammer out of the strip
+    F_HAMMER_GONE_13 = 5,    // zoom 13 took the hammer out of the strip
+    F_TILE_DONE = 6,         // the three pieces of the tile (item 15) in zoom 5
+    F_TILE_SLOT_1 = 7,       // each piece of the tile in its slot of zoom 5
+    F_TILE_SLOT_2 = 8,
+    F_TILE_SLOT_3 = 9,
+    F_DISC_ON_M24 = 10,      // the disc (item 3) on the prop m24
+    F_CELLS_CLUE = 11,       // zoom 10 shows the cells' order
+    F_CELLS_DONE = 12,       // zoom 15's cells pressed in their order
+    F_ENTRY1_TAPPED = 13,    // window entry 1 tapped open: it offers the lens
+    F_LENS_IN = 14,          // the lens (item 5) in zoom 4
+    F_DIAL9_CLUE = 15,       // zoom 4 shows the code of zoom 9's wheels
+    F_DIAL9_SOLVED = 16,     // zoom 9's wheels set
+    F_WHEEL_IN = 17,         // the wheel (item 6) in zoom 2
+    F_NOTE_SEEN = 18,        // the note (item 7) read in the window: the buttons' order
+    F_BUTTONS_DONE = 19,     // zoom 14's buttons pressed in their order
+    F_ENTRY3_TAPPED = 20,    // window entry 3 tapped open: it offers the key
+    F_KEY_IN_ENTRY4 = 21,    // the key (item 11) in window entry 4
+    F_GEM_IN = 22,           // the gem (item 12) in the pedestal m25
+    F_ROD_IN = 23,           // the rod (item 14) in zoom 12
+    F_WAY_UP_OPEN = 24,      // zoom 12's closed look has opened: a2's Up arrow is on
+    F_DRAWER_OPEN = 25,      // zoom 19 opened
+    F_BULB_IN = 26,          // the bulb (item 16) in zoom 11: zoom 20's code is lit
+    F_DIAL20_SOLVED = 27,    // zoom 20's wheels set
+    F_CHISEL_IN = 28,        // the chisel (item 1) in zoom 6
+    F_FUSE_IN = 29,          // the fuse (item 9) in zoom 7
+    F_GEAR_IN = 30,          // the gear (item 17) in zoom 7
+    F_COIN_IN_ENTRY5 = 31,   // the coin (item 18) in window entry 5
+    F_CARD_IN = 32,          // the card (item 19) in the reader: the switches' pattern shows
+    F_SWITCHES_SOLVED = 33,  // zoom 21's switches set
+    F_ENTRY6_TAPPED = 34,    // window entry 6 tapped: zoom 23's code shows
+    F_DIAL23_SOLVED = 35,    // zoom 23's wheels set
+    F_KEY_IN = 36,           // the golden key (item 21) turned in the gate's lock
+    F_ESCAPED = 37,          // the gate has opened: the level is complete
+};
+
+// The items that the room views' scripts name.
+enum Item : int {
+    I_HAMMER = 2,
+    I_BOOK = 4,
+    I_NOTE = 7,
+    I_BOX = 8,
+    I_ROD = 14,
+    I_TILE = 15,  // three pieces
+    I_BULB = 16,
 };
 
 }  // namespace level4

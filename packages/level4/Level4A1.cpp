@@ -7,6 +7,7 @@
 #include "Level4.h"
 #include "LevelScripts.h"
 
+using namespace level4;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -57,7 +58,7 @@ void Level4A1::Z_1_CLIP_SUB_FUN_1() {
 // ============================================================================ zoom 2: the cupboard
 
 void Level4A1::Z_2_CLIP_FUN_1() {
-    if (!hit(17)) {
+    if (!hit(F_WHEEL_IN)) {
         closedLook(2, "a1");
         return;
     }
@@ -68,10 +69,10 @@ void Level4A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level4A1::Z_2_CLIP_SUB_FUN_1, &Level4A1::Z_2_CLIP_SUB_FUN_2, &Level4A1::Z_2_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(17) ? "a3" : "a1"); }  // waits for the wheel, item 6
+void Level4A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(F_WHEEL_IN) ? "a3" : "a1"); }  // waits for the wheel, item 6
 
 void Level4A1::Z_2_CLIP_SUB_FUN_2() {
-    setHit(17);
+    setHit(F_WHEEL_IN);
     lock();
 }
 
@@ -80,7 +81,7 @@ void Level4A1::Z_2_CLIP_SUB_FUN_3() { rest(2, "a3", {7}); }
 // ============================================================================ zoom 3: the crate
 
 void Level4A1::Z_3_CLIP_FUN_1() {
-    if (!hit(2)) {
+    if (!hit(F_HAMMER_IN_3)) {
         closedLook(3, "a1");
         return;
     }
@@ -91,11 +92,11 @@ void Level4A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level4A1::Z_3_CLIP_SUB_FUN_1, &Level4A1::Z_3_CLIP_SUB_FUN_2, &Level4A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(2) ? "a3" : "a1"); }  // waits for the hammer, item 2
+void Level4A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_HAMMER_IN_3) ? "a3" : "a1"); }  // waits for the hammer, item 2
 
 void Level4A1::Z_3_CLIP_SUB_FUN_2() {
     lock();
-    setHit(2);
+    setHit(F_HAMMER_IN_3);
 }
 
 void Level4A1::Z_3_CLIP_SUB_FUN_3() {
@@ -104,8 +105,8 @@ void Level4A1::Z_3_CLIP_SUB_FUN_3() {
     unlock();
     // The hammer serves here and at zoom 13: whichever place takes it second sends it away,
     // once; after its first use it shows in the strip again.
-    if (hit(2) && hit(3) && !hit(4)) {
-        setHit(4);
+    if (hit(F_HAMMER_IN_3) && hit(F_HAMMER_IN_13) && !hit(F_HAMMER_GONE_3)) {
+        setHit(F_HAMMER_GONE_3);
         L.OBJECT_SPLICE_FUN(2);
     } else {
         unlock();
@@ -116,23 +117,23 @@ void Level4A1::Z_3_CLIP_SUB_FUN_3() {
 
 // ============================================================================ zoom 4: the viewer
 
-void Level4A1::Z_4_CLIP_FUN_1() { closedLook(4, hit(14) ? "a2" : "a1"); }
+void Level4A1::Z_4_CLIP_FUN_1() { closedLook(4, hit(F_LENS_IN) ? "a2" : "a1"); }
 
 void Level4A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level4A1::Z_4_CLIP_SUB_FUN_1, &Level4A1::Z_4_CLIP_SUB_FUN_2, &Level4A1::Z_4_CLIP_SUB_FUN_3,
                   &Level4A1::Z_4_CLIP_SUB_FUN_4});
 }
 
-void Level4A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(14) ? "a3" : "a1"); }  // waits for the lens, item 5
+void Level4A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_LENS_IN) ? "a3" : "a1"); }  // waits for the lens, item 5
 
 void Level4A1::Z_4_CLIP_SUB_FUN_2() {
-    setHit(14);
+    setHit(F_LENS_IN);
     lock();
 }
 
 void Level4A1::Z_4_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(4);
-    if (hit(15)) {
+    if (hit(F_DIAL9_CLUE)) {
         goTo(s, "a4");
         return;
     }
@@ -150,13 +151,13 @@ void Level4A1::Z_4_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A1::Z_4_CLIP_SUB_FUN_4() {
     goTo(scene(4), "a4");
-    setHit(15);  // the code that zoom 9's wheels need
+    setHit(F_DIAL9_CLUE);  // the code that zoom 9's wheels need
 }
 
 // ============================================================================ zoom 5: the tile frame
 
 void Level4A1::Z_5_CLIP_FUN_1() {
-    if (hit(6)) {
+    if (hit(F_TILE_DONE)) {
         hideTaken(closedLook(5, "a2"), 3);
         return;
     }
@@ -170,7 +171,7 @@ void Level4A1::Z_5_CLIP_FUN_2() {
 
 void Level4A1::Z_5_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(5);
-    if (hit(6)) {
+    if (hit(F_TILE_DONE)) {
         goTo(s, "a4");
         return;
     }
@@ -190,7 +191,7 @@ void Level4A1::Z_5_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A1::Z_5_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(5);
-    if (hit(6)) {
+    if (hit(F_TILE_DONE)) {
         goTo(s, "a4");
         return;
     }
@@ -199,7 +200,7 @@ void Level4A1::Z_5_CLIP_SUB_FUN_2() {
 }
 
 void Level4A1::Z_5_CLIP_SUB_FUN_3() {
-    setHit(6);
+    setHit(F_TILE_DONE);
     closeCloseUp();
     lock();
 }
@@ -209,7 +210,7 @@ void Level4A1::Z_5_CLIP_SUB_FUN_4() { rest(5, "a4", {3}); }
 // ============================================================================ zoom 6: the stone block
 
 void Level4A1::Z_6_CLIP_FUN_1() {
-    if (!hit(28)) {
+    if (!hit(F_CHISEL_IN)) {
         closedLook(6, "a1");
         return;
     }
@@ -220,11 +221,11 @@ void Level4A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level4A1::Z_6_CLIP_SUB_FUN_1, &Level4A1::Z_6_CLIP_SUB_FUN_2, &Level4A1::Z_6_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(28) ? "a3" : "a1"); }  // waits for the chisel, item 1
+void Level4A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(F_CHISEL_IN) ? "a3" : "a1"); }  // waits for the chisel, item 1
 
 void Level4A1::Z_6_CLIP_SUB_FUN_2() {
     lock();
-    setHit(28);
+    setHit(F_CHISEL_IN);
 }
 
 void Level4A1::Z_6_CLIP_SUB_FUN_3() { rest(6, "a3", {17}); }
@@ -232,11 +233,11 @@ void Level4A1::Z_6_CLIP_SUB_FUN_3() { rest(6, "a3", {17}); }
 // ============================================================================ zoom 7: the machine
 
 void Level4A1::Z_7_CLIP_FUN_1() {
-    if (hit(30)) {
+    if (hit(F_GEAR_IN)) {
         hideTaken(closedLook(7, "a3"), 10);
         return;
     }
-    closedLook(7, hit(29) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing
+    closedLook(7, hit(F_FUSE_IN) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing
 }
 
 void Level4A1::Z_7_CLIP_FUN_2() {
@@ -244,12 +245,12 @@ void Level4A1::Z_7_CLIP_FUN_2() {
                   &Level4A1::Z_7_CLIP_SUB_FUN_4});
 }
 
-void Level4A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(29) ? "a2" : "a1"); }  // waits for the fuse, item 9
+void Level4A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(F_FUSE_IN) ? "a2" : "a1"); }  // waits for the fuse, item 9
 
 void Level4A1::Z_7_CLIP_SUB_FUN_2() {
-    setHit(29);
+    setHit(F_FUSE_IN);
     ClipPtr s = scene(7);
-    if (hit(30)) {
+    if (hit(F_GEAR_IN)) {
         goTo(s, "a4");
         return;
     }
@@ -258,7 +259,7 @@ void Level4A1::Z_7_CLIP_SUB_FUN_2() {
 }
 
 void Level4A1::Z_7_CLIP_SUB_FUN_3() {
-    setHit(30);
+    setHit(F_GEAR_IN);
     lock();
 }
 

@@ -12,6 +12,7 @@
 #include "Level4.h"
 #include "LevelScripts.h"
 
+using namespace level4;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -64,7 +65,7 @@ void Level4A2::Z_24_FUN() {
 void Level4A2::Z_8_CLIP_FUN_1() {
     hotspot(8)->gotoAndStop("a1");
     ClipPtr closed = look(8);
-    if (!hit(1)) {
+    if (!hit(F_ZOOM8_TAPPED)) {
         closed->gotoAndStop("a1");
         return;
     }
@@ -82,7 +83,7 @@ void Level4A2::Z_8_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_1() {
-    waitForTap(8, "a1", 1, "a3", "Z_8_CLIP_CLICK", [this] { Z_8_CLIP_CLICK({}); });
+    waitForTap(8, "a1", F_ZOOM8_TAPPED, "a3", "Z_8_CLIP_CLICK", [this] { Z_8_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_8_CLIP_CLICK(const MouseEvent&) {
@@ -93,7 +94,7 @@ void Level4A2::Z_8_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_2() {
-    setHit(1);
+    setHit(F_ZOOM8_TAPPED);
     lock();
 }
 
@@ -109,7 +110,7 @@ void Level4A2::Z_8_CLIP_SUB_FUN_3() {
 void Level4A2::Z_9_CLIP_FUN_1() {
     hotspot(9)->gotoAndStop("a1");
     ClipPtr closed = look(9);
-    if (!hit(16)) {
+    if (!hit(F_DIAL9_SOLVED)) {
         closed->gotoAndStop("a1");
         return;
     }
@@ -128,7 +129,7 @@ void Level4A2::Z_9_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_1() {
-    waitForTap(9, "a1", 16, "a4", "Z_9_CLIP_CLICK", [this] { Z_9_CLIP_CLICK({}); });
+    waitForTap(9, "a1", F_DIAL9_SOLVED, "a4", "Z_9_CLIP_CLICK", [this] { Z_9_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
@@ -141,7 +142,7 @@ void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_2() {
-    showDial(9, "a2", Z9_DIAL, 16, "a4", "NUM_CHANGE_FUN_9", tap(&Level4A2::NUM_CHANGE_FUN_9));
+    showDial(9, "a2", Z9_DIAL, F_DIAL9_SOLVED, "a4", "NUM_CHANGE_FUN_9", tap(&Level4A2::NUM_CHANGE_FUN_9));
 }
 
 void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
@@ -151,7 +152,7 @@ void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
     // the wheel turns one step; past its tenth number it comes round to the first
     puzzle::turn(wheel, Z9_DIAL);
     // the right numbers open the safe only once the viewer of zoom 4 has shown them
-    if (!puzzle::solved(s, Z9_DIAL) || !hit(15)) return;
+    if (!puzzle::solved(s, Z9_DIAL) || !hit(F_DIAL9_CLUE)) return;
     puzzle::disarm(E, s, Z9_DIAL, "NUM_CHANGE_FUN_9");
     lock();
     L.AFTER(Z9_OPEN_DELAY_MS, [this] {
@@ -163,7 +164,7 @@ void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
     });
 }
 
-void Level4A2::Z_9_CLIP_SUB_FUN_3() { closeUpSolved(16); }
+void Level4A2::Z_9_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL9_SOLVED); }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_4() {
     ClipPtr s = scene(9);
@@ -185,7 +186,7 @@ void Level4A2::Z_10_CLIP_FUN_2() {
 }
 
 void Level4A2::Z_10_CLIP_SUB_FUN_1() {
-    waitForTap(10, "a1", 11, "a2", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
+    waitForTap(10, "a1", F_CELLS_CLUE, "a2", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
 void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) {
@@ -197,14 +198,14 @@ void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A2::Z_10_CLIP_SUB_FUN_2() {
     scene(10)->gotoAndStop("a2");
-    setHit(11);  // the order of zoom 15's cells
+    setHit(F_CELLS_CLUE);  // the order of zoom 15's cells
 }
 
 // ============================================================================ zoom 11: the lamp socket
 
 void Level4A2::Z_11_CLIP_FUN_1() {
     hotspot(11)->gotoAndStop("a1");
-    look(11)->gotoAndStop(hit(26) ? "a2" : "a1");
+    look(11)->gotoAndStop(hit(F_BULB_IN) ? "a2" : "a1");
 }
 
 void Level4A2::Z_11_CLIP_FUN_2() {
@@ -216,17 +217,17 @@ void Level4A2::Z_11_CLIP_FUN_2() {
     L.BIND_LABEL(s, "a1", [this] { Z_11_CLIP_SUB_FUN_1(); });
 }
 
-void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(26) ? "a3" : "a1"); }  // waits for the bulb, item 16
+void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(F_BULB_IN) ? "a3" : "a1"); }  // waits for the bulb, item 16
 
 void Level4A2::Z_11_CLIP_SUB_FUN_2() {
     lock();
-    setHit(26);
+    setHit(F_BULB_IN);
 }
 
 void Level4A2::Z_11_CLIP_SUB_FUN_3() {
     scene(11)->gotoAndStop("a3");
     unlock();
-    setHit(26);  // the lit code of zoom 20's wheels
+    setHit(F_BULB_IN);  // the lit code of zoom 20's wheels
 }
 
 // ============================================================================ zoom 12: the hatch
@@ -245,17 +246,17 @@ void Level4A2::Z_12_CLIP_FUN_1() {
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_1() {
     ClipPtr closed = look(12);
-    if (hit(24)) {
+    if (hit(F_WAY_UP_OPEN)) {
         closed->gotoAndStop("a3");
         return;
     }
     closed->gotoAndStop("a1");
     // the rod is in: the hatch swings open, once
-    if (hit(23)) closed->gotoAndPlay("a2");
+    if (hit(F_ROD_IN)) closed->gotoAndPlay("a2");
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
-    setHit(24);
+    setHit(F_WAY_UP_OPEN);
     lock();
 }
 
@@ -273,16 +274,16 @@ void Level4A2::Z_12_CLIP_FUN_2() {
     L.BIND_LABEL(s, "a1", [this] { Z_12_CLIP_SUB_FUN_1(); });
 }
 
-void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(23) ? "a3" : "a1"); }  // waits for the rod, item 14
+void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(F_ROD_IN) ? "a3" : "a1"); }  // waits for the rod, item 14
 
 void Level4A2::Z_12_CLIP_SUB_FUN_2() {
     lock();
-    setHit(23);
+    setHit(F_ROD_IN);
 }
 
 void Level4A2::Z_12_CLIP_SUB_FUN_3() {
     scene(12)->gotoAndStop("a3");
-    if (hit(24)) return;
+    if (hit(F_WAY_UP_OPEN)) return;
     // the rod is in: the zoom closes by itself, and the hatch's closed look takes over
     L.AFTER(Z12_CLOSE_DELAY_MS, [this] {
         unlock();
@@ -296,11 +297,11 @@ void Level4A2::Z_12_CLIP_SUB_FUN_3() {
 
 void Level4A2::Z_24_CLIP_FUN_1() {
     ClipPtr m = hotspot(24);
-    m->gotoAndStop(hit(10) ? "a3" : "a1");  // waits for the disc, item 3
+    m->gotoAndStop(hit(F_DISC_ON_M24) ? "a3" : "a1");  // waits for the disc, item 3
 }
 
 void Level4A2::Z_24_CLIP_FUN_2() {
-    setHit(10);
+    setHit(F_DISC_ON_M24);
     lock();
 }
 

@@ -9,6 +9,7 @@
 #include "LevelScripts.h"
 #include "Stage.h"
 
+using namespace level4;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
@@ -18,29 +19,6 @@ namespace {
 
 constexpr int ROOM = 3;  // Clip3, room view a3
 
-// Hit flags of this room view.
-enum Flag : int {
-    F_HAMMER_IN_3 = 2,    // the hammer used in zoom 3
-    F_HAMMER_IN_13 = 3,   // the hammer used here, in zoom 13
-    F_HAMMER_GONE = 5,    // zoom 13 took the hammer out of the strip
-    F_CELLS_CLUE = 11,    // zoom 10 shows the cells' order
-    F_CELLS_DONE = 12,    // zoom 15 solved
-    F_NOTE_SEEN = 18,     // the note (item 7) read in the window: the buttons' order
-    F_BUTTONS_DONE = 19,  // zoom 14 solved
-    F_GEM_IN = 22,        // the gem sits in the pedestal m25
-    F_KEY_IN = 36,        // the golden key turned in the gate's lock
-    F_ESCAPED = 37,       // the gate has opened: the level is complete
-};
-
-// Items of this room view.
-enum Item : int {
-    I_HAMMER = 2,
-    I_BOOK = 4,
-    I_NOTE = 7,
-    I_BOX = 8,
-    I_ROD = 14,
-    I_TILE = 15,  // three pieces
-};
 
 }  // namespace
 
@@ -127,8 +105,8 @@ void Level4A3::Z_13_CLIP_SUB_FUN_3() {
     if (!s) return;
     s->gotoAndStop("a3");
     unlock();
-    if (hit(F_HAMMER_IN_3) && hit(F_HAMMER_IN_13) && !hit(F_HAMMER_GONE)) {
-        setHit(F_HAMMER_GONE);
+    if (hit(F_HAMMER_IN_3) && hit(F_HAMMER_IN_13) && !hit(F_HAMMER_GONE_13)) {
+        setHit(F_HAMMER_GONE_13);
         L.OBJECT_SPLICE_FUN(I_HAMMER);
     } else {
         // Its first place: the hammer goes back into the strip for the other one.

@@ -16,16 +16,10 @@ using scripts::numbered;
 
 namespace {
 
-
-// Items of this room view.
-enum Item : int {
-    I_BULB = 16,
-};
-
 const std::array<Level4A4::Dial, 3> DIALS{{
-    {20, 4, 11, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
-    {21, 8, 3, 32, 33, 20, 0, Level4A4::Z21_FIN_ARR.data()},
-    {23, 3, 6, 34, 35, 21, 20, Level4A4::Z23_FIN_ARR.data()},
+    {20, 4, 11, F_BULB_IN, F_DIAL20_SOLVED, 9, 0, Level4A4::Z20_FIN_ARR.data()},
+    {21, 8, 3, F_CARD_IN, F_SWITCHES_SOLVED, 20, 0, Level4A4::Z21_FIN_ARR.data()},
+    {23, 3, 6, F_ENTRY6_TAPPED, F_DIAL23_SOLVED, 21, 20, Level4A4::Z23_FIN_ARR.data()},
 }};
 
 }  // namespace

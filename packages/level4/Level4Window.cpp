@@ -13,6 +13,7 @@
 //  6      20    a tap unfolds the map: the clue of zoom 23's dial (flag 34)
 #include "Level4.h"
 
+using namespace level4;
 using pf::ClipPtr;
 
 void Level4::IN_WIN_FUN(int k) {
@@ -43,13 +44,13 @@ void Level4::IN_WIN_1_FUN() {
     BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }});
 }
 
-void Level4::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", 13, "a2", "Z_IN_WIN_CLIP_CLICK_1", [this] { Z_IN_WIN_CLIP_CLICK_1(); }); }
+void Level4::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", F_ENTRY1_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_1", [this] { Z_IN_WIN_CLIP_CLICK_1(); }); }
 void Level4::Z_IN_WIN_CLIP_CLICK_1() { tapEntryClick(1, "Z_IN_WIN_CLIP_CLICK_1"); }
 
 void Level4::IN_WIN_1_FUN_2() {
     ClipPtr in = IN_CLIP(1);
     if (!in) return;
-    HIT_ID_ARR[13] = 1;
+    HIT_ID_ARR[F_ENTRY1_TAPPED] = 1;
     in->gotoAndStop("a2");
     SINGLE_OBJECT_PROC_FUN(in, {5});
 }
@@ -64,7 +65,7 @@ void Level4::IN_WIN_2_FUN() {
 // Looking at the note is enough: zoom 14's buttons now have their clue.
 void Level4::IN_WIN_2_FUN_1() {
     if (ClipPtr in = IN_CLIP(2)) in->gotoAndStop("a1");
-    HIT_ID_ARR[18] = 1;
+    HIT_ID_ARR[F_NOTE_SEEN] = 1;
 }
 
 // ============================================================================ entry 3, item 8
@@ -74,13 +75,13 @@ void Level4::IN_WIN_3_FUN() {
     BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }});
 }
 
-void Level4::IN_WIN_3_FUN_1() { entries.waitForTap(IN_CLIP(3), "a1", 20, "a2", "Z_IN_WIN_CLIP_CLICK_3", [this] { Z_IN_WIN_CLIP_CLICK_3(); }); }
+void Level4::IN_WIN_3_FUN_1() { entries.waitForTap(IN_CLIP(3), "a1", F_ENTRY3_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_3", [this] { Z_IN_WIN_CLIP_CLICK_3(); }); }
 void Level4::Z_IN_WIN_CLIP_CLICK_3() { tapEntryClick(3, "Z_IN_WIN_CLIP_CLICK_3"); }
 
 void Level4::IN_WIN_3_FUN_2() {
     ClipPtr in = IN_CLIP(3);
     if (!in) return;
-    HIT_ID_ARR[20] = 1;
+    HIT_ID_ARR[F_ENTRY3_TAPPED] = 1;
     in->gotoAndStop("a2");
     SINGLE_OBJECT_PROC_FUN(in, {11});
 }
@@ -92,10 +93,10 @@ void Level4::IN_WIN_4_FUN() {
     BIND_LABELS(IN_CLIP(4), {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
 }
 
-void Level4::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), 21, "a3"); }
+void Level4::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), F_KEY_IN_ENTRY4, "a3"); }
 
 void Level4::IN_WIN_4_FUN_2() {
-    HIT_ID_ARR[21] = 1;
+    HIT_ID_ARR[F_KEY_IN_ENTRY4] = 1;
     DisabledFunc();
 }
 
@@ -108,11 +109,11 @@ void Level4::IN_WIN_5_FUN() {
     BIND_LABELS(IN_CLIP(5), {[this] { IN_WIN_5_FUN_1(); }, [this] { IN_WIN_5_FUN_2(); }, [this] { IN_WIN_5_FUN_3(); }});
 }
 
-void Level4::IN_WIN_5_FUN_1() { entries.waitFor(IN_CLIP(5), 31, "a3"); }
+void Level4::IN_WIN_5_FUN_1() { entries.waitFor(IN_CLIP(5), F_COIN_IN_ENTRY5, "a3"); }
 
 void Level4::IN_WIN_5_FUN_2() {
     DisabledFunc();
-    HIT_ID_ARR[31] = 1;
+    HIT_ID_ARR[F_COIN_IN_ENTRY5] = 1;
 }
 
 void Level4::IN_WIN_5_FUN_3() { entries.rest(IN_CLIP(5), "a3", {19}); }
@@ -124,11 +125,11 @@ void Level4::IN_WIN_6_FUN() {
     BIND_LABELS(IN_CLIP(6), {[this] { IN_WIN_6_FUN_1(); }, [this] { IN_WIN_6_FUN_2(); }});
 }
 
-void Level4::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", 34, "a2", "Z_IN_WIN_CLIP_CLICK_6", [this] { Z_IN_WIN_CLIP_CLICK_6(); }); }
+void Level4::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", F_ENTRY6_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_6", [this] { Z_IN_WIN_CLIP_CLICK_6(); }); }
 void Level4::Z_IN_WIN_CLIP_CLICK_6() { tapEntryClick(6, "Z_IN_WIN_CLIP_CLICK_6"); }
 
 // The map unfolded: zoom 23's dial now has its clue.
 void Level4::IN_WIN_6_FUN_2() {
     if (ClipPtr in = IN_CLIP(6)) in->gotoAndStop("a2");
-    HIT_ID_ARR[34] = 1;
+    HIT_ID_ARR[F_ENTRY6_TAPPED] = 1;
 }
