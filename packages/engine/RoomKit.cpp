@@ -1,6 +1,9 @@
 #include "RoomKit.h"
 
 #include <cstddef>
+#include <string>
+
+#include "Stage.h"
 
 using pf::ClipPtr;
 
@@ -157,12 +160,18 @@ void RoomKit::tapPlays(int n, int flag, const std::string& key, const std::strin
     tapPlays(scene(n), flag, key, from, child);
 }
 
+void RoomKit::tapMoves(int n, const std::string& key, const std::string& to, const std::string& child) {
+    ClipPtr s = scene(n);
+    if (!s) return;
+    disarmTap(s, child, key);
+    s->gotoAndStop(to);
+}
+
 void RoomKit::tapOpensCloseUp(int n, const std::string& key, const std::string& to, const std::string& child) {
     ClipPtr s = scene(n);
     if (!s) return;
     openCloseUp(s);
-    disarmTap(s, child, key);
-    s->gotoAndStop(to);
+    tapMoves(n, key, to, child);
 }
 
 void RoomKit::waitForSlots(const ClipPtr& clip, int doneFlag, const std::string& doneLabel,
@@ -188,6 +197,17 @@ void RoomKit::showDial(int n, const std::string& at, const puzzle::Dial& dial, i
     puzzle::arm(E, s, dial, key, std::move(fn));
 }
 
+bool RoomKit::turnDial(int n, const pf::MouseEvent& e, const puzzle::Dial& dial, int clueFlag,
+                       const std::string& key, double ms) {
+    ClipPtr s = scene(n);
+    if (!e.currentTarget || !LevelEngine::AT_LABEL(s, "a2")) return false;
+    puzzle::turn(e.currentTarget, dial);
+    if ((clueFlag && !hit(clueFlag)) || !puzzle::solved(s, dial)) return false;
+    puzzle::disarm(E, s, dial, key);
+    playSceneAfter(n, ms, "a3", false);
+    return true;
+}
+
 void RoomKit::closeUpSolved(int doneFlag) {
     lock();
     setHit(doneFlag);
@@ -208,6 +228,20 @@ void RoomKit::rest(int n, const std::string& label, const std::vector<int>& item
 pf::TimerId RoomKit::zoomOutAfter(int n, double ms) {
     return E.AFTER(ms, [this, n] {
         if (E.GME_TOPCOUNT == n) E.DOWN_SET_FUN();
+    });
+}
+
+void RoomKit::closeWhenDone(int n, int doneFlag, double ms, bool keepLocked) {
+    if (hit(doneFlag)) return;
+    pf::TimerId& timer = closing_[n];
+    if (E.ROOT.stage().scheduler().pending(timer)) return;
+    timer = E.AFTER(ms, [this, n, doneFlag, keepLocked] {
+        setHit(doneFlag);
+        if (!keepLocked) unlock();
+        if (E.GME_TOPCOUNT == n)
+            E.DOWN_SET_FUN();
+        else if (E.GME_TOPCOUNT == 0 && E.stageLabel() == "a" + std::to_string(room_))
+            E.CLIP_PROCESS_FUN();
     });
 }
 

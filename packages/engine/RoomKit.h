@@ -35,6 +35,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ public:
     // The tap came: flag set (0: none), the target disarmed, the scene plays on from `from`.
     void tapPlays(int n, int flag, const std::string& key, const std::string& from = "a2",
                   const std::string& child = "clickmc");
+    // The tap moves the scene on: the target disarmed, the scene stopped at `to`. Down still
+    // closes the whole zoom.
+    void tapMoves(int n, const std::string& key, const std::string& to = "a2", const std::string& child = "clickmc");
     // The tap opens the scene's inner close-up (rule 5): the target disarmed, the scene to `to`.
     void tapOpensCloseUp(int n, const std::string& key, const std::string& to = "a2",
                          const std::string& child = "clickmc");
@@ -123,6 +127,12 @@ public:
     // doneFlag is set it goes on to doneLabel instead.
     void showDial(int n, const std::string& at, const puzzle::Dial& dial, int doneFlag, const std::string& doneLabel,
                   const std::string& key, puzzle::TapFn fn);
+    // A tap turned a wheel of the dial shown by the scene m<n>_1 at "a2" (any other label, or
+    // no wheel: nothing). Once every wheel shows its frame of the code and clueFlag is set (0:
+    // no clue needed), the wheels are disarmed under key, input goes off and ms later the
+    // scene plays on from "a3"; returns true then.
+    bool turnDial(int n, const pf::MouseEvent& e, const puzzle::Dial& dial, int clueFlag, const std::string& key,
+                  double ms);
     // The close-up's puzzle is solved: input off while the scene plays on, flag set, the
     // close-up closed (Down closes the zoom again).
     void closeUpSolved(int doneFlag);
@@ -132,6 +142,12 @@ public:
     // ------------------------------------------------------------------ zooms that close themselves
     // Rule 6: after ms, Down is pressed for zoom n when it is still the open one.
     pf::TimerId zoomOutAfter(int n, double ms);
+    // Rule 6, for a zoom whose work is done, once per run: unless doneFlag is set already,
+    // after ms doneFlag is set, input comes on (unless keepLocked) and zoom n closes when it is
+    // still the open one; closed by hand meanwhile while this room view shows, the room view
+    // is shown afresh so that it follows the flag all the same. A scene set up again while its
+    // close is pending (the room view shown afresh) starts no second one.
+    void closeWhenDone(int n, int doneFlag, double ms, bool keepLocked = false);
     // Input off; after ms the scene m<n>_1 plays on from `label` (and input is on again when
     // thenUnlock; else the animation's resting label turns it on, or at once when the scene
     // is gone by then).
@@ -142,6 +158,7 @@ public:
 private:
     std::vector<pf::ClipPtr>& Z_;  // the level's hotspot table
     const int room_;
+    std::map<int, pf::TimerId> closing_;  // per zoom: its pending close (closeWhenDone)
 };
 
 // The kit with the room view's own member functions as handlers.

@@ -142,13 +142,8 @@ void Level2A2::Z_9_CLIP_SUB_FUN_1() {
     waitForTap(9, "a1", F_STONE_IN, "a2", "Z_9_CLIP_CLICKx", [this] { Z_9_CLIP_CLICKx({}); });
 }
 
-void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) {
-    ClipPtr s = scene(9);
-    if (!s) return;
-    // the cover lifts; no close-up of its own, so Down closes the whole cabinet
-    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICKx");
-    s->gotoAndStop("a2");
-}
+// the cover lifts; no close-up of its own, so Down closes the whole cabinet
+void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) { tapMoves(9, "Z_9_CLIP_CLICKx"); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);

@@ -93,12 +93,7 @@ void Level3A1::Z_2_CLIP_SUB_FUN_4() { rest(2, "a4", {2}); }
 
 // A toggle flips between its frames 1 and 2. The pattern counts only once item 19 has shown it in zoom 3.
 void Level3A1::NUM_CHANGE_FUN_2(const MouseEvent& e) {
-    ClipPtr s = scene(2);
-    if (!LevelEngine::AT_LABEL(s, "a2")) return;
-    puzzle::turn(tapped(e), Z2_DIAL);
-    if (!hit(F_MAGNET_IN_M3) || !puzzle::solved(s, Z2_DIAL)) return;
-    puzzle::disarm(E, s, Z2_DIAL, "NUM_CHANGE_FUN_2");
-    playSceneAfter(2, Z2_OPEN_DELAY_MS, "a3", false);
+    turnDial(2, e, Z2_DIAL, F_MAGNET_IN_M3, "NUM_CHANGE_FUN_2", Z2_OPEN_DELAY_MS);
 }
 
 // ============================================================================ zoom 3: the socket

@@ -64,12 +64,7 @@ void Level3A2::Z_7_CLIP_SUB_FUN_4() { rest(7, "a4", {7}); }
 
 // A wheel turns on through its frames 1 .. 4. The code counts only once item 3 has shown it in zoom 4.
 void Level3A2::NUM_CHANGE_FUN_7(const MouseEvent& e) {
-    ClipPtr s = scene(7);
-    if (!LevelEngine::AT_LABEL(s, "a2")) return;
-    puzzle::turn(tapped(e), Z7_DIAL);
-    if (!hit(F_LENS_IN) || !puzzle::solved(s, Z7_DIAL)) return;
-    puzzle::disarm(E, s, Z7_DIAL, "NUM_CHANGE_FUN_7");
-    playSceneAfter(7, Z7_OPEN_DELAY_MS, "a3", false);
+    turnDial(7, e, Z7_DIAL, F_LENS_IN, "NUM_CHANGE_FUN_7", Z7_OPEN_DELAY_MS);
 }
 
 // ============================================================================ zoom 8: the panel

@@ -32,24 +32,8 @@ void Level3A3::closedLook(int n, const char* look, int prize) {
         if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
 }
 
-void Level3A3::zoomOut(int n, int endFlag, bool keepLocked) {
-    if (hit(endFlag)) return;
-    pf::TimerId& timer = zoomOutTimer_.at(static_cast<std::size_t>(n));
-    // The scene may be set up again while it rests here (a room view shown afresh): one close.
-    if (L.ROOT.stage().scheduler().pending(timer)) return;
-    timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag, keepLocked] {
-        setHit(endFlag);
-        if (!keepLocked) unlock();
-        if (L.GME_TOPCOUNT == n) {
-            L.DOWN_SET_FUN();
-        } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a3") {
-            // closed by hand in the meantime: the room view follows the flag all the same
-            L.CLIP_PROCESS_FUN();
-        }
-    });
-}
-
-Level3A3::Level3A3(Level3& level) : RoomScripts(level, level.Z_CLIP, 3), L(level) {}
+Level3A3::Level3A3(Level3& level)
+    : RoomScripts(level, level.Z_CLIP, 3), L(level), Z_20_CLIP_swap(level, Z20_TILES, "Z_20_CLIP_fun1") {}
 
 // ============================================================================ zoom 13: the socket
 
@@ -67,7 +51,7 @@ void Level3A3::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
 void Level3A3::Z_13_CLIP_SUB_FUN_3() {
     goTo(scene(13), "a3");
-    zoomOut(13, F_M13_CLOSED, false);
+    closeWhenDone(13, F_M13_CLOSED, ZOOM_OUT_MS);
 }
 
 // ============================================================================ zoom 14: the machine
@@ -266,7 +250,7 @@ void Level3A3::Z_19_CLIP_SUB_FUN_2() { lock(); }
 // until the door stands open.
 void Level3A3::Z_19_CLIP_SUB_FUN_3() {
     goTo(scene(19), "a3");
-    zoomOut(19, F_M19_CLOSED, true);
+    closeWhenDone(19, F_M19_CLOSED, ZOOM_OUT_MS, true);
 }
 
 static ClipPtr doorOf(const ClipPtr& m19) {
@@ -342,116 +326,18 @@ void Level3A3::Z_20_CLIP_SUB_FUN_3() {
 
 void Level3A3::Z_20_CLIP_SUB_FUN_4() { rest(20, "a4", {28}); }
 
-void Level3A3::Z_20_CLIP_clear() {
-    Z_20_CLIP_temp = nullptr;
-    Z_20_CLIP_clip = nullptr;
-    Z_20_CLIP_secondclip = nullptr;
-    Z_20_CLIP_correctCount = 0;
-    Z_20_CLIP_GlowCount = 0;
-    Z_20_CLIP_tempFm = 0;
-    Z_20_CLIP_secondFm = 0;
-}
-
-std::vector<ClipPtr> Level3A3::tiles() const {
-    std::vector<ClipPtr> list;
-    ClipPtr s = scene(20);
-    if (!s) return list;
-    list.push_back(nullptr);  // one-based
-    for (int i = 1; i <= Z20_TILES; ++i) list.push_back(s->child(numbered("m", i)));  // the scene's tile, not a hotspot
-    return list;
-}
-
-void Level3A3::Z_20_CLIP_MoveFun1() {
-    Z_20_CLIP_clear();
-    const std::vector<ClipPtr> t = tiles();
-    if (t.empty()) return;
-    for (int i = 1; i <= Z20_TILES; ++i) {
-        const ClipPtr& tile = t[static_cast<std::size_t>(i)];
-        tile->gotoAndStop(Z_20_CLIP_frmArr[static_cast<std::size_t>(i)]);
-        tile->num = i;
-        tile->dx = tile->x;
-        tile->dy = tile->y;
-        L.setGlow(tile, false);
-        L.ARM(tile, "Z_20_CLIP_fun1", [this](const MouseEvent& e) { Z_20_CLIP_fun1(e); });
-    }
-}
+void Level3A3::Z_20_CLIP_MoveFun1() { Z_20_CLIP_swap.deal(scene(20), tap(&Level3A3::Z_20_CLIP_fun1)); }
 
 void Level3A3::Z_20_CLIP_fun1(const MouseEvent& e) {
-    ClipPtr tile = tapped(e);
-    if (!tile) return;
-    Z_20_CLIP_clip = tile;
-    ++Z_20_CLIP_GlowCount;
-    if (!Z_20_CLIP_temp) {
-        // the first tap of a pair picks the tile
-        Z_20_CLIP_temp = tile;
-        Z_20_CLIP_GlowCount = 1;
-        L.setGlow(tile, true);
-        return;
-    }
-    if (Z_20_CLIP_secondclip) return;  // a swap is under way
-    Z_20_CLIP_GlowCount = 2;
-    ClipPtr first = Z_20_CLIP_temp;
-    const auto& next = Z_20_CLIP_nextArr.at(static_cast<std::size_t>(first->num));
-    if (tile != first && (tile->num == next[0] || tile->num == next[1])) {
-        // a neighbour in the row: the two tiles slide into each other's places
-        Z_20_CLIP_secondclip = tile;
-        Z_20_CLIP_tempFm = first->currentFrame();
-        Z_20_CLIP_secondFm = tile->currentFrame();
-        L.setGlow(tile, true);
-        lock();
-        pf::Scheduler& time = L.ROOT.stage().scheduler();
-        const pf::Owner owner = static_cast<const LevelEngine*>(&L);
-        const double fx = first->x, fy = first->y;
-        time.tween(first, Z20_SLIDE_SECONDS, tile->x, tile->y, pf::Easing::Default,
-                   L.GUARD([this] { Z_20_CLIP_endFun(); }), owner);
-        time.tween(tile, Z20_SLIDE_SECONDS, fx, fy, pf::Easing::Default, L.GUARD([this] { Z_20_CLIP_endFun(); }),
-                   owner);
-        return;
-    }
-    // not a neighbour (or the picked tile itself): nothing swaps and the pick is let go
-    lock();
-    L.AFTER(Z20_LET_GO_MS, [this, first] {
-        unlock();
-        L.setGlow(first, false);
-        Z_20_CLIP_temp = nullptr;
-        Z_20_CLIP_clip = nullptr;
-    });
-}
-
-void Level3A3::Z_20_CLIP_endFun() {
-    if (++Z_20_CLIP_correctCount < 2) return;
-    ClipPtr first = Z_20_CLIP_temp;
-    ClipPtr second = Z_20_CLIP_secondclip;
-    if (first && second) {
-        // both tiles jump home and take each other's face
-        first->x = first->dx;
-        first->y = first->dy;
-        second->x = second->dx;
-        second->y = second->dy;
-        L.setGlow(first, false);
-        L.setGlow(second, false);
-        first->gotoAndStop(Z_20_CLIP_secondFm);
-        second->gotoAndStop(Z_20_CLIP_tempFm);
-    }
-    unlock();
-    Z_20_CLIP_temp = nullptr;
-    Z_20_CLIP_secondclip = nullptr;
-    Z_20_CLIP_correctCount = 0;
-    Z_20_CLIP_checkFun();
+    Z_20_CLIP_swap.tap(tapped(e), call(&Level3A3::Z_20_CLIP_checkFun));
 }
 
 // Counts only once zoom 18's picture has been seen.
 void Level3A3::Z_20_CLIP_checkFun() {
     ClipPtr s = scene(20);
-    const std::vector<ClipPtr> t = tiles();
-    if (!s || t.empty()) return;
-    int count = 0;
-    for (int i = 1; i <= Z20_TILES; ++i)
-        if (hit(F_PICTURE_SEEN) && t[static_cast<std::size_t>(i)]->currentFrame() == Z20_FIN_ARR[static_cast<std::size_t>(i)])
-            ++count;
-    if (count != Z20_TILES) return;
+    if (!hit(F_PICTURE_SEEN) || !Z_20_CLIP_swap.solved(s)) return;
     lock();
-    for (int i = 1; i <= Z20_TILES; ++i) L.DISARM(t[static_cast<std::size_t>(i)], "Z_20_CLIP_fun1");
+    Z_20_CLIP_swap.disarm(s);
     s->gotoAndPlay("a3");
 }
 

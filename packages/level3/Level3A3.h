@@ -118,42 +118,29 @@ public:
     void Z_20_CLIP_CLICK(const pf::MouseEvent& e);
     void Z_20_CLIP_MoveFun1();                      // deals the tiles
     void Z_20_CLIP_fun1(const pf::MouseEvent& e);   // a tile's tap
-    void Z_20_CLIP_endFun();                        // a slide has ended
-    void Z_20_CLIP_checkFun();                      // the goal test
+    void Z_20_CLIP_checkFun();                      // the goal test, after each swap
 
-    static constexpr int Z20_TILES = 20;
-    // The face (frame 1 or 2) each tile m1 .. m20 shows when dealt, and the one it must show
-    // (slot 0 unused). Each of the six rows holds one tile on face 1.
-    static constexpr std::array<int, Z20_TILES + 1> Z_20_CLIP_frmArr{0, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2,
-                                                                     2, 1, 2, 2, 2, 1, 1, 2, 2, 2};
-    static constexpr std::array<int, Z20_TILES + 1> Z20_FIN_ARR{0, 1, 2, 2, 1, 2, 2, 2, 1, 2, 1,
-                                                                2, 2, 2, 1, 2, 2, 1, 2, 2, 2};
-    // The tiles each tile swaps with: its left and right neighbours in its row (0: none).
-    // Rows: 1-3, 4-6, 7-9, 10-12, 13-16, 17-20.
-    static constexpr std::array<std::array<int, 2>, Z20_TILES + 1> Z_20_CLIP_nextArr{{
-        {0, 0},
-        {2, 0}, {1, 3}, {2, 0},             // 1 .. 3
-        {5, 0}, {4, 6}, {5, 0},             // 4 .. 6
-        {8, 0}, {7, 9}, {8, 0},             // 7 .. 9
-        {11, 0}, {10, 12}, {11, 0},         // 10 .. 12
-        {14, 0}, {13, 15}, {14, 16}, {15, 0},  // 13 .. 16
-        {18, 0}, {17, 19}, {18, 20}, {19, 0},  // 17 .. 20
-    }};
-    static constexpr double Z20_SLIDE_SECONDS = 0.4;
-    // A second tap that is no neighbour lets the first tile go after this long.
-    static constexpr double Z20_LET_GO_MS = 100;
+    // The face (frame 1 or 2) each tile m1 .. m20 shows when dealt (each of the six rows
+    // holds one tile on face 1), the tiles each tile swaps with (its left and right
+    // neighbours in its row, 0: none; rows 1-3, 4-6, 7-9, 10-12, 13-16, 17-20), and the face
+    // each must show. A tile slides for 0.4 s; a second tap that is no neighbour lets the
+    // first tile go after 100 ms.
+    static inline const puzzle::Swap Z20_TILES{
+        {0, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 1, 2, 2, 2, 1, 1, 2, 2, 2},
+        {{0, 0},
+         {2, 0}, {1, 3}, {2, 0},                // 1 .. 3
+         {5, 0}, {4, 6}, {5, 0},                // 4 .. 6
+         {8, 0}, {7, 9}, {8, 0},                // 7 .. 9
+         {11, 0}, {10, 12}, {11, 0},            // 10 .. 12
+         {14, 0}, {13, 15}, {14, 16}, {15, 0},  // 13 .. 16
+         {18, 0}, {17, 19}, {18, 20}, {19, 0}}, // 17 .. 20
+        {0, 1, 2, 2, 1, 2, 2, 2, 1, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 2, 2},
+        0.4,
+        100};
+    puzzle::TileSwap Z_20_CLIP_swap;  // the swap under way (dealt afresh each time the tiles are shown)
+
     // After the last item of a self-closing zoom has played, the zoom closes this long after.
     static constexpr double ZOOM_OUT_MS = 100;
-
-    // The puzzle's state while the close-up is open (never saved).
-    pf::ClipPtr Z_20_CLIP_temp;        // the selected tile
-    pf::ClipPtr Z_20_CLIP_clip;        // the tile just tapped
-    pf::ClipPtr Z_20_CLIP_secondclip;  // the neighbour it swaps with
-    int Z_20_CLIP_correctCount = 0;    // slides of the current swap that have ended
-    int Z_20_CLIP_GlowCount = 0;       // taps of the current pair
-    // The faces the two tiles showed when the swap began (their `fm`).
-    int Z_20_CLIP_tempFm = 0;
-    int Z_20_CLIP_secondFm = 0;
 
     // ---- room prop m21 (item 11), unlocks zoom 18
     void Z_21_CLIP_FUN_1();
@@ -164,12 +151,6 @@ private:
     // The "a1" handler of a hotspot: stops there; the closed look m<n>_2 goes to `look`, and
     // there its copy of the prize is hidden once the prize is taken (prize 0: none).
     void closedLook(int n, const char* look, int prize);
-    // The rest of a self-closing zoom: once, ZOOM_OUT_MS later, sets the end flag, unlocks
-    // input (unless keepLocked) and closes the zoom.
-    void zoomOut(int n, int endFlag, bool keepLocked);
-    void Z_20_CLIP_clear();
-    std::vector<pf::ClipPtr> tiles() const;  // m1 .. m20 of the open close-up, or empty
 
-    std::array<pf::TimerId, 21> zoomOutTimer_{};  // per zoom: its pending close
     bool m21Turning_ = false;  // m21 plays its own animation, from "a2" on
 };

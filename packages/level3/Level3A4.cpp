@@ -80,19 +80,9 @@ void Level3A4::Z_22_CLIP_SUB_FUN_2() {
     showDial(22, "a2", Z22_DIAL, F_DIAL_SOLVED, "a4", "NUM_CHANGE_FUN_22", tap(&Level3A4::NUM_CHANGE_FUN_22));
 }
 
+// The code counts only once zoom 8 has shown it.
 void Level3A4::NUM_CHANGE_FUN_22(const MouseEvent& e) {
-    ClipPtr wheel = tapped(e);
-    ClipPtr s = scene(22);
-    if (!wheel || !s) return;
-    puzzle::turn(wheel, Z22_DIAL);
-    // the code counts only once zoom 8 has shown it
-    if (!hit(F_CODE_SHOWN) || !puzzle::solved(s, Z22_DIAL)) return;
-    puzzle::disarm(E, s, Z22_DIAL, "NUM_CHANGE_FUN_22");
-    lock();
-    if (L.ROOT.stage().scheduler().pending(dialTimer_)) return;
-    dialTimer_ = L.AFTER(Z22_OPEN_DELAY_MS, [this] {
-        if (ClipPtr open = scene(22)) open->gotoAndPlay("a3");
-    });
+    turnDial(22, e, Z22_DIAL, F_CODE_SHOWN, "NUM_CHANGE_FUN_22", Z22_OPEN_DELAY_MS);
 }
 
 void Level3A4::Z_22_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL_SOLVED); }
@@ -154,21 +144,7 @@ void Level3A4::dropWaits(int n) { goTo(scene(n), hit(dropZoom(n).dropFlag) ? "a3
 
 void Level3A4::dropRests(int n) {
     goTo(scene(n), "a3");
-    const int endFlag = dropZoom(n).endFlag;
-    if (hit(endFlag)) return;
-    pf::TimerId& timer = zoomOutTimer_.at(static_cast<std::size_t>(n));
-    // The scene may be set up again while it rests here: one close only.
-    if (L.ROOT.stage().scheduler().pending(timer)) return;
-    timer = L.AFTER(ZOOM_OUT_MS, [this, n, endFlag] {
-        setHit(endFlag);
-        unlock();
-        if (L.GME_TOPCOUNT == n) {
-            L.DOWN_SET_FUN();  // closes the zoom and shows room view a4 afresh
-        } else if (L.GME_TOPCOUNT == 0 && L.stageLabel() == "a4") {
-            // closed by hand in the meantime: the room view follows the flag all the same
-            L.CLIP_PROCESS_FUN();
-        }
-    });
+    closeWhenDone(n, dropZoom(n).endFlag, ZOOM_OUT_MS);  // closing shows room view a4 afresh
 }
 
 void Level3A4::Z_24_FUN() { bindHotspot(24, {&Level3A4::Z_24_CLIP_FUN_1, &Level3A4::Z_24_CLIP_FUN_2}); }

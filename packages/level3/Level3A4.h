@@ -123,6 +123,4 @@ private:
     void dropWaits(int n);   // "a1" of the scene
     void dropRests(int n);   // "a3" of the scene: the zoom closes itself, once
 
-    std::array<pf::TimerId, 27> zoomOutTimer_{};  // per zoom: its pending close
-    pf::TimerId dialTimer_ = 0;                   // zoom 22's front about to open
 };

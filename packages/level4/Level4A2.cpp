@@ -145,23 +145,10 @@ void Level4A2::Z_9_CLIP_SUB_FUN_2() {
     showDial(9, "a2", Z9_DIAL, F_DIAL9_SOLVED, "a4", "NUM_CHANGE_FUN_9", tap(&Level4A2::NUM_CHANGE_FUN_9));
 }
 
+// A wheel turns one step; past its tenth number it comes round to the first. The right
+// numbers open the safe only once the viewer of zoom 4 has shown them.
 void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
-    ClipPtr wheel = tapped(e);
-    ClipPtr s = scene(9);
-    if (!wheel || !s || !LevelEngine::AT_LABEL(s, "a2")) return;
-    // the wheel turns one step; past its tenth number it comes round to the first
-    puzzle::turn(wheel, Z9_DIAL);
-    // the right numbers open the safe only once the viewer of zoom 4 has shown them
-    if (!puzzle::solved(s, Z9_DIAL) || !hit(F_DIAL9_CLUE)) return;
-    puzzle::disarm(E, s, Z9_DIAL, "NUM_CHANGE_FUN_9");
-    lock();
-    L.AFTER(Z9_OPEN_DELAY_MS, [this] {
-        ClipPtr open = scene(9);
-        if (open && LevelEngine::AT_LABEL(open, "a2"))
-            open->gotoAndPlay("a3");
-        else
-            unlock();  // the safe is gone: nothing is left to wait for
-    });
+    turnDial(9, e, Z9_DIAL, F_DIAL9_CLUE, "NUM_CHANGE_FUN_9", Z9_OPEN_DELAY_MS);
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL9_SOLVED); }
@@ -189,12 +176,7 @@ void Level4A2::Z_10_CLIP_SUB_FUN_1() {
     waitForTap(10, "a1", F_CELLS_CLUE, "a2", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
-void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(10);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_10_CLIP_CLICK");
-    s->gotoAndStop("a2");
-}
+void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) { tapMoves(10, "Z_10_CLIP_CLICK"); }
 
 void Level4A2::Z_10_CLIP_SUB_FUN_2() {
     scene(10)->gotoAndStop("a2");

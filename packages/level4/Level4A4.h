@@ -15,7 +15,6 @@
 // through L.Z_CLIP[N], its scene as the hotspot's own child m<N>_1 and its closed look as
 // m<N>_2, and binds, arms and waits only through the level (BIND_LABEL, ARM, AFTER).
 
-#include <array>
 #include <initializer_list>
 
 #include "Clip.h"
@@ -82,38 +81,17 @@ public:
     void Z_23_CLIP_CLICK(const pf::MouseEvent& e);
     void NUM_CHANGE_FUN_23(const pf::MouseEvent& e);
 
-    // ---- the dials' targets (one-based; entry i is the frame element c<i> must show)
-    static constexpr std::array<int, 5> Z20_FIN_ARR{{0, 8, 5, 4, 7}};
-    static constexpr std::array<int, 9> Z21_FIN_ARR{{0, 1, 2, 1, 1, 2, 1, 1, 2}};
-    static constexpr std::array<int, 4> Z23_FIN_ARR{{0, 5, 3, 2}};
+    // ---- the locks: the frame each element c<i> must show (slot 0 unused), and its turn
+    static inline const puzzle::Dial Z20_DIAL{{0, 8, 5, 4, 7}, 10};             // four wheels, 1 .. 10
+    static inline const puzzle::Dial Z21_DIAL{{0, 1, 2, 1, 1, 2, 1, 1, 2}, 2};  // eight switches, up or down
+    static inline const puzzle::Dial Z23_DIAL{{0, 5, 3, 2}, 5};                 // three wheels, 1 .. 5
 
-    // A solved dial plays on a moment later.
+    // A lock set right plays on a moment later.
     static constexpr double SOLVED_MS = 300;
-
-    // One dial of this room view: its elements c1 .. c<elements> show frames 1 .. wrap - 1.
-    struct Dial {
-        int zoom;
-        int elements;
-        int wrap;         // the frame after the last position: the element goes back to 1
-        int clue;         // the hit flag that must be set before the dial opens
-        int solved;       // the hit flag that the solved dial sets
-        int prize;        // the item offered once it is open
-        int usedUp;       // the item that the solved dial takes out of the strip (0: none)
-        const int* target;  // one-based: target[i] is element i's frame
-    };
-    static const Dial& dial(int zoom);
 
 private:
 
     // The closed hotspot: stopped on "a1", its look on "a2" once used, where the picture of
     // what the zoom gives (obj<item>_0) is hidden once it has been taken.
     void closedLook(int n, bool used, int item = 0);
-
-    // The dials (zooms 20, 21, 23).
-    void dialClosed(int n);                            // "a1" of the scene
-    void dialOpen(int n, const char* clickKey);        // the tap on its cover
-    void dialArm(int n, const char* key, Tap onTap);     // "a2"
-    void dialTurn(int n, const char* key, const pf::MouseEvent& e);
-    void dialSolved(int n);                            // "a3"
-    void dialGives(int n);                             // "a4"
 };

@@ -116,9 +116,9 @@ TEST(Level4A4Locks, EachLockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
         const int* target;
     };
     const std::vector<Case> cases = {
-        {20, 4, 26, 27, 9, 0, Level4A4::Z20_FIN_ARR.data()},
-        {21, 8, 32, 33, 20, 0, Level4A4::Z21_FIN_ARR.data()},
-        {23, 3, 34, 35, 21, 20, Level4A4::Z23_FIN_ARR.data()},
+        {20, 4, 26, 27, 9, 0, Level4A4::Z20_DIAL.code.data()},
+        {21, 8, 32, 33, 20, 0, Level4A4::Z21_DIAL.code.data()},
+        {23, 3, 34, 35, 21, 20, Level4A4::Z23_DIAL.code.data()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
@@ -187,7 +187,7 @@ TEST(Level4A4Locks, EveryTapIsJudgedAndElementsWrapRound) {
         A4 g;
         g.startIn(4, {}, {20});
         g.openDial(23);
-        g.setTo(23, Level4A4::Z23_FIN_ARR.data(), 3);
+        g.setTo(23, Level4A4::Z23_DIAL.code.data(), 3);
         g.flag(34) = 1;  // the map unfolded in the window over the close-up
         g.turn(23, 1, 4);
         EXPECT_EQ(g.element(23, 1)->currentFrame(), 4);
