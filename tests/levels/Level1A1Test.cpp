@@ -147,6 +147,33 @@ TEST_F(Room1, HotspotsAndScenesShowWhatTheFlagsRecord) {
     EXPECT_FALSE(hotspot(6)->child("objhit")->visible);
 }
 
+// A text that a clip shown on the stage draws on its frame.
+bool drawn(const pf::Stage& stage, const std::string& text) {
+    for (const ClipPtr& c : stage.displayList()) {
+        if (!c->shownOnStage()) continue;
+        for (const pf::Shape& s : c->symbol().shapes)
+            if (s.text == text && c->currentFrame() >= s.from && c->currentFrame() <= s.to) return true;
+    }
+    return false;
+}
+
+// The painting's caption names the book on its shelf: it goes with the book, at once while the
+// close-up stays open, and a run resumed with the book taken shows neither.
+TEST_F(Room1, TheBookOnThePaintingsShelfTakesItsCaptionAlong) {
+    const std::string caption = "a book on the shelf";
+    enterRoom1();
+    open(5);
+    EXPECT_TRUE(drawn(stage, caption));
+    tap(scene(5)->child("obj7_0"));
+    wait(1000);
+    EXPECT_TRUE(holds(7));
+    EXPECT_FALSE(drawn(stage, caption)) << "the caption stays after the book is taken";
+    down();
+    enterRoom1({{}, {7}});
+    open(5);
+    EXPECT_FALSE(drawn(stage, caption));
+}
+
 // ------------------------------------------------------------------ zoom 1: the three buttons
 
 TEST_F(Room1, ButtonsOpenOnlyInTheOrderOneTwoThree) {
