@@ -34,26 +34,9 @@ public:
 
 const pf::Symbol& sym(const std::string& name) { return l1::gameArt()->get(name); }
 
-// The names of the children that the symbol places on the frame of the label.
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
-
-struct ArtCase {
-    std::string symbol;
-    std::vector<std::string> labels;                                   // in frame order
-    std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-};
 
 TEST(Level1A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
-    const std::vector<ArtCase> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L1_m24", {"a1", "a2"}, {{"a2", {"m24_1"}}}},
         {"L1_m24_1", {"a1"}, {}},
         {"L1_m25", {"a1", "a2", "a3", "a4", "a5", "a6"}, {{"a1", {"wheel"}}, {"a2", {"m25_1"}}, {"a3", {"wheel"}}}},
@@ -77,23 +60,7 @@ TEST(Level1A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
         {"L1_m32", {"a1", "a2", "a3"}, {{"a2", {"m32_1"}}, {"a3", {"obj24_0"}}}},
         {"L1_m32_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj24_0"}}}},
     };
-    for (const ArtCase& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        EXPECT_FALSE(s.autoplay) << "a close-up must rest until its script moves it";
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << "no label " << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto here = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
-        }
-    }
+    expectArtNeeds(cases);
 }
 
 // The animations that the scripts play through last long enough to be seen.

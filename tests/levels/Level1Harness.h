@@ -14,8 +14,6 @@
 namespace l1 {
 
 using levels_test::gameArt;
-using levels_test::placed;
-using levels_test::placedOn;
 using levels_test::testSettings;
 using Game = levels_test::Game<Level1, 1>;
 

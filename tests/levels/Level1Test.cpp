@@ -16,7 +16,6 @@ namespace {
 
 using l1::Game;
 using l1::gameArt;
-using l1::placed;
 
 // ============================================================================ the tables
 

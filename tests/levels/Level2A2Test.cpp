@@ -42,25 +42,9 @@ public:
 
 const pf::Symbol& sym(const std::string& name) { return l2::gameArt()->get(name); }
 
-// The names of the children that the symbol places on the frame of the label.
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 TEST(Level2A2Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;                                   // in frame order
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L2_m9", {"a1", "a2", "a3", "a4"}, {{"a2", {"m9_1"}}, {"a3", {"obj13_0", "obj37_0", "obj38_0"}}}},
         {"L2_m9_1",
          {"a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"},
@@ -87,23 +71,7 @@ TEST(Level2A2Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
         {"L2_m15_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
         {"L2_m34", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj10_0"}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        EXPECT_FALSE(s.autoplay) << "a hotspot or scene must rest until its script moves it";
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << "no label " << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto here = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
-        }
-    }
+    expectArtNeeds(cases);
 }
 
 // The animations the scripts play through last long enough to be seen, and the wheels and

@@ -14,7 +14,6 @@
 namespace {
 
 using l2::Game;
-using l2::placed;
 
 // ============================================================================ the tables
 
@@ -229,17 +228,6 @@ TEST(Level2Data, ResetRestoresEveryTableAndTheDropRules) {
 
 // ============================================================================ the art
 
-// The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
-std::string fillOf(const pf::Symbol& s) {
-    std::string found;
-    for (const pf::Shape& sh : s.shapes)
-        if (sh.fill) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", sh.fill->r, sh.fill->g, sh.fill->b);
-            found = buf;
-        }
-    return found;
-}
 
 TEST(Level2Art, StageClipRoomViewsStripGhostAndWindow) {
     const pf::Art& art = *l2::gameArt();

@@ -52,25 +52,9 @@ bool outOfView(const ClipPtr& md) {
 
 const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
 
-// The names of the children that the symbol places on the frame of the label.
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 TEST(Level3A1Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;                                     // in frame order
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L3_m1_2", {"a1", "a2"}, {{"a2", {"obj1_0"}}}},
         {"L3_m1_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj1_0"}}}},
         {"L3_m2_2", {"a1", "a2"}, {{"a2", {"obj2_0"}}}},
@@ -86,22 +70,7 @@ TEST(Level3A1Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
         {"L3_m6_2", {"a1", "a2"}, {}},
         {"L3_m6_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto there = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
-        }
-    }
+    expectArtNeeds(cases);
     // Each hotspot: "a1" the closed hotspot with its look, "a2" the open one with its scene.
     for (int n = 1; n <= 6; ++n) {
         SCOPED_TRACE(num("L3_m", n));

@@ -50,27 +50,10 @@ const std::vector<int> kOrder{1, 1, 2, 2, 3, 3};
 
 // ============================================================================ the art
 
-const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
 
-// The names of the children that the symbol places on the frame of the label.
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 TEST(Level3A2Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;                                     // in frame order
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L3_m7_2", {"a1", "a2"}, {{"a2", {"obj7_0"}}}},
         {"L3_m7_1",
          {"a1", "a2", "a3", "a4"},
@@ -86,22 +69,7 @@ TEST(Level3A2Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
         {"L3_m12_2", {"a1", "a2"}, {{"a2", {"obj12_0"}}}},
         {"L3_m12_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj12_0"}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto there = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
-        }
-    }
+    expectArtNeeds(cases);
     // the wheels turn through four frames, the switches' frames do not matter to the buttons
     pf::Stage stage(l3::gameArt());
     pf::ClipPtr s7 = stage.createRoot("L3_m7_1");

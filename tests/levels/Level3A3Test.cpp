@@ -47,16 +47,6 @@ const std::vector<std::pair<int, int>> kSolution{{3, 2}, {2, 1}, {6, 5}, {5, 4},
 
 const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
 
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 std::vector<std::string> tileNames() {
     std::vector<std::string> v;
@@ -65,12 +55,7 @@ std::vector<std::string> tileNames() {
 }
 
 TEST(Level3A3Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;                                     // in frame order
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L3_m13_2", {"a1", "a2"}, {}},
         {"L3_m13_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
         {"L3_m14_2", {"a1", "a2", "a3"}, {{"a3", {"obj13_0"}}}},
@@ -89,23 +74,7 @@ TEST(Level3A3Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsNam
         {"L3_m20_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", tileNames()}, {"a4", {"obj28_0"}}}},
         {"L3_m21", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        EXPECT_FALSE(s.autoplay) << "rests until its script moves it";
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto there = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
-        }
-    }
+    expectArtNeeds(cases);
     for (int n = 13; n <= 20; ++n) {
         SCOPED_TRACE(num("L3_m", n));
         const pf::Symbol& s = sym(num("L3_m", n));

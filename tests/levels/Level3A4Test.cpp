@@ -67,24 +67,9 @@ public:
 
 const pf::Symbol& sym(const std::string& name) { return l3::gameArt()->get(name); }
 
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 TEST(Level3A4Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L3_m22_2", {"a1", "a2"}, {{"a2", {"obj18_0"}}}},
         {"L3_m22_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", {"c1", "c2", "c3", "c4"}}, {"a4", {"obj18_0"}}}},
         {"L3_m23_2", {"a1", "a2", "a3", "a4"}, {{"a4", {"obj21_0"}}}},
@@ -100,22 +85,10 @@ TEST(Level3A4Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsNam
         {"L3_m27", {"a1", "a2", "a3"}, {}},
         {"L3_m28", {"a1", "a2", "a3", "a4"}, {}},
     };
-    for (const Case& c : cases) {
+    expectArtNeeds(cases);
+    for (const ArtNeed& c : cases) {
         SCOPED_TRACE(c.symbol);
         const pf::Symbol& s = sym(c.symbol);
-        EXPECT_FALSE(s.autoplay);
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto there = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(there.begin(), there.end(), n), there.end()) << n << " at " << label;
-        }
         // every animation between two labels lasts 8 to 24 frames
         std::vector<int> frames;
         for (const auto& [label, f] : s.labels) frames.push_back(f);

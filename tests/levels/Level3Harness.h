@@ -13,8 +13,6 @@
 namespace l3 {
 
 using levels_test::gameArt;
-using levels_test::placed;
-using levels_test::placedOn;
 using levels_test::testSettings;
 using Game = levels_test::Game<Level3, 3>;
 

@@ -14,7 +14,6 @@
 namespace {
 
 using l3::Game;
-using l3::placed;
 
 // ============================================================================ the tables
 
@@ -215,21 +214,7 @@ TEST(Level3Data, ResetPutsBackTheLocksAndTheArrow) {
 
 // ============================================================================ the art
 
-// The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
-std::string fillOf(const pf::Symbol& s) {
-    std::string found;
-    for (const pf::Shape& sh : s.shapes)
-        if (sh.fill) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", sh.fill->r, sh.fill->g, sh.fill->b);
-            found = buf;
-        }
-    return found;
-}
 
-bool drawsWord(const pf::Symbol& s, const std::string& word) {
-    return std::any_of(s.shapes.begin(), s.shapes.end(), [&](const pf::Shape& sh) { return sh.text == word; });
-}
 
 TEST(Level3Art, StageClipRoomViewsStripGhostAndWindow) {
     const pf::Art& art = *l3::gameArt();

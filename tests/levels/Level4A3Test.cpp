@@ -19,16 +19,6 @@ using A3 = l4::Game;
 
 const pf::Symbol& sym(const std::string& name) { return l4::gameArt()->get(name); }
 
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 std::vector<std::string> cells() {
     std::vector<std::string> c;
@@ -37,12 +27,7 @@ std::vector<std::string> cells() {
 }
 
 TEST(Level4A3Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;                                     // in frame order
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;  // label, children there
-    };
-    std::vector<Case> cases = {
+    const std::vector<ArtNeed> cases = {
         {"L4_m13", {"a1", "a2"}, {{"a1", {"m13_2"}}, {"a2", {"m13_1"}}}},
         {"L4_m13_1", {"a1", "a2", "a3"}, {{"a1", {"hitMc"}}, {"a3", {"obj15_1"}}}},
         {"L4_m13_2", {"a1", "a2"}, {{"a2", {"obj15_1"}}}},
@@ -63,25 +48,7 @@ TEST(Level4A3Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
         {"L4_m18_2", {"a1", "a2", "a3", "a4"}, {}},
         {"L4_m25", {"a1", "a2", "a3", "a4"}, {{"a1", {"hitMc"}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.symbol);
-        const pf::Symbol& s = sym(c.symbol);
-        if (s.frames > 1) {
-            EXPECT_FALSE(s.autoplay) << "it must rest until its script moves it";
-        }
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << "no label " << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto here = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
-        }
-    }
+    expectArtNeeds(cases);
     // The elements of the puzzles have a frame up and a frame down.
     EXPECT_EQ(sym("L4A3_button").frames, 2);
     EXPECT_EQ(sym("L4A3_cell").frames, 2);

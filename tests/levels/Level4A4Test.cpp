@@ -36,16 +36,6 @@ public:
 
 const pf::Symbol& sym(const std::string& name) { return l4::gameArt()->get(name); }
 
-std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
-    auto f = s.frameOfLabel(label);
-    if (!f) return {};
-    std::vector<std::string> names;
-    for (const auto& p : s.children) {
-        int to = p.toEnd ? s.frames : p.to;
-        if (p.from <= *f && *f <= to) names.push_back(p.name);
-    }
-    return names;
-}
 
 std::vector<std::string> elements(int count) {
     std::vector<std::string> c;
@@ -54,12 +44,7 @@ std::vector<std::string> elements(int count) {
 }
 
 TEST(Level4A4Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
-    struct Case {
-        std::string symbol;
-        std::vector<std::string> labels;
-        std::vector<std::pair<std::string, std::vector<std::string>>> kids;
-    };
-    std::vector<Case> cases = {
+    std::vector<ArtNeed> cases = {
         {"L4_m19_1", {"a1", "a2", "a3"}, {{"a1", {"clickmc"}}, {"a3", {"obj16_0"}}}},
         {"L4_m20_1", {"a1", "a2", "a3", "a4"}, {{"a1", {"clickmc"}}, {"a2", elements(4)}, {"a4", {"obj9_0"}}}},
         {"L4_m20_2", {"a1", "a2"}, {{"a2", {"obj9_0"}}}},
@@ -74,22 +59,10 @@ TEST(Level4A4Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
     for (int n = 19; n <= 23; ++n)
         cases.push_back({"L4_m" + std::to_string(n), {"a1", "a2"},
                          {{"a1", {"m" + std::to_string(n) + "_2"}}, {"a2", {"m" + std::to_string(n) + "_1"}}}});
-    for (const Case& c : cases) {
+    expectArtNeeds(cases);
+    for (const ArtNeed& c : cases) {
         SCOPED_TRACE(c.symbol);
         const pf::Symbol& s = sym(c.symbol);
-        EXPECT_FALSE(s.autoplay);
-        int last = 0;
-        for (const auto& label : c.labels) {
-            auto f = s.frameOfLabel(label);
-            ASSERT_TRUE(f) << "no label " << label;
-            EXPECT_GT(*f, last) << label << " out of order";
-            last = *f;
-        }
-        for (const auto& [label, names] : c.kids) {
-            auto here = childrenAt(s, label);
-            for (const auto& n : names)
-                EXPECT_NE(std::find(here.begin(), here.end(), n), here.end()) << n << " missing at " << label;
-        }
         for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"a2", "a3"}, {"a3", "a4"}}) {
             auto f = s.frameOfLabel(from), t = s.frameOfLabel(to);
             if (c.symbol.size() > 6 && c.symbol.back() == '1' && f && t && *t - *f > 1) {

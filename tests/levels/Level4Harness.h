@@ -13,8 +13,6 @@
 namespace l4 {
 
 using levels_test::gameArt;
-using levels_test::placed;
-using levels_test::placedOn;
 using levels_test::testSettings;
 
 class Game : public levels_test::Game<Level4, 4> {

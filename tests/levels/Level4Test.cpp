@@ -14,7 +14,6 @@
 namespace {
 
 using l4::Game;
-using l4::placed;
 
 // ============================================================================ the tables
 
@@ -214,17 +213,6 @@ TEST(Level4Data, ResetRestoresEveryTable) {
 
 // ============================================================================ the art
 
-// The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
-std::string fillOf(const pf::Symbol& s) {
-    std::string found;
-    for (const pf::Shape& sh : s.shapes)
-        if (sh.fill) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", sh.fill->r, sh.fill->g, sh.fill->b);
-            found = buf;
-        }
-    return found;
-}
 
 TEST(Level4Art, StageClipRoomViewsStripGhostAndWindow) {
     const pf::Art& art = *l4::gameArt();

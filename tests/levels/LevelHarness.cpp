@@ -2,6 +2,7 @@
 #include "LevelHarness.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 
 #include "Driver.h"
@@ -36,6 +37,54 @@ bool placedOn(const pf::Symbol& s, const std::string& name, int f) {
     return std::any_of(s.children.begin(), s.children.end(), [&](const pf::Placement& p) {
         return p.name == name && p.from <= f && (p.toEnd || p.to >= f);
     });
+}
+
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label) {
+    auto f = s.frameOfLabel(label);
+    if (!f) return {};
+    std::vector<std::string> names;
+    for (const auto& p : s.children) {
+        int to = p.toEnd ? s.frames : p.to;
+        if (p.from <= *f && *f <= to) names.push_back(p.name);
+    }
+    return names;
+}
+
+std::string fillOf(const pf::Symbol& s) {
+    std::string found;
+    for (const pf::Shape& sh : s.shapes)
+        if (sh.fill) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", sh.fill->r, sh.fill->g, sh.fill->b);
+            found = buf;
+        }
+    return found;
+}
+
+bool drawsWord(const pf::Symbol& s, const std::string& word) {
+    return std::any_of(s.shapes.begin(), s.shapes.end(), [&](const pf::Shape& sh) { return sh.text == word; });
+}
+
+void expectArtNeeds(const std::vector<ArtNeed>& needs) {
+    for (const ArtNeed& n : needs) {
+        SCOPED_TRACE(n.symbol);
+        const pf::Symbol& s = gameArt()->get(n.symbol);
+        if (s.frames > 1) {
+            EXPECT_FALSE(s.autoplay) << "it must rest until its script moves it";
+        }
+        int last = 0;
+        for (const auto& label : n.labels) {
+            auto f = s.frameOfLabel(label);
+            ASSERT_TRUE(f) << "no label " << label;
+            EXPECT_GT(*f, last) << label << " out of order";
+            last = *f;
+        }
+        for (const auto& [label, names] : n.children) {
+            auto here = childrenAt(s, label);
+            for (const auto& name : names)
+                EXPECT_NE(std::find(here.begin(), here.end(), name), here.end()) << name << " missing at " << label;
+        }
+    }
 }
 
 std::shared_ptr<const pf::Art> gameArt() {

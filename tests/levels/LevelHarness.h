@@ -27,6 +27,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +45,28 @@ std::shared_ptr<const pf::Art> gameArt();
 // The settings of a test build (ad identifiers, web addresses).
 GameSettings testSettings();
 
+// ---- the art that the scripts rely on
 // The placement of the child called `name` on a symbol, or null.
 const pf::Placement* placed(const pf::Symbol& s, const std::string& name);
 // Whether the symbol places a child called `name` on frame f.
 bool placedOn(const pf::Symbol& s, const std::string& name, int f);
+// The names of the children that the symbol places on the frame of the label.
+std::vector<std::string> childrenAt(const pf::Symbol& s, const std::string& label);
+// The fill of the topmost filled shape of a pick-up or an item, as "#rrggbb".
+std::string fillOf(const pf::Symbol& s);
+// Whether one of the symbol's own shapes draws the word.
+bool drawsWord(const pf::Symbol& s, const std::string& word);
+
+// What the scripts of a hotspot, scene or close-up ask of its symbol: its labels, in frame
+// order, and the children they use on some of them.
+struct ArtNeed {
+    std::string symbol;
+    std::vector<std::string> labels;
+    std::vector<std::pair<std::string, std::vector<std::string>>> children;  // label, children there
+};
+// Checks each need on the game's art; a symbol of more than one frame also rests until its
+// script moves it.
+void expectArtNeeds(const std::vector<ArtNeed>& needs);
 
 class LevelGame {
 public:
@@ -165,6 +185,15 @@ public:
 };
 
 }  // namespace levels_test
+
+// The art helpers, as every level's tests use them.
+using levels_test::ArtNeed;
+using levels_test::childrenAt;
+using levels_test::drawsWord;
+using levels_test::expectArtNeeds;
+using levels_test::fillOf;
+using levels_test::placed;
+using levels_test::placedOn;
 
 // Plays a script and shows its output when an expectation fails.
 #define RUN_LEVEL(g, script) EXPECT_EQ((g).run(script), 0) << (g).output
