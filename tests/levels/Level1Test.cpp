@@ -189,60 +189,20 @@ TEST(Level1Data, ArrowsLabelsAndRooms) {
 
 // ============================================================================ the art
 
-TEST(Level1Art, StageClipRoomViewsStripGhostAndWindow) {
+// Room view a2's props: the vase that falls and the cloth, along the floor, each changing on
+// its labels (the rest of the stage clip is checked with the other levels' in LevelArtTest).
+TEST(Level1Art, RoomViewA2sPropsLieAlongTheFloorAndChangeOnTheirLabels) {
     const pf::Art& art = *gameArt();
-    const pf::Symbol& stage = art.get("MainGameMc1");
-    for (auto [label, frame] : std::vector<std::pair<std::string, int>>{
-             {"PLAYPAGE", 1}, {"a1", 2}, {"a2", 3}, {"a3", 4}, {"a4", 5}, {"FinalPage", 6}})
-        EXPECT_EQ(stage.frameOfLabel(label), frame) << label;
-
-    const std::vector<std::vector<int>> lists{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                              {11, 12, 13, 14, 15, 16, 33},
-                                              {17, 18, 19, 20, 21, 22, 23},
-                                              {24, 25, 26, 27, 28, 29, 30, 31, 32}};
-    const std::vector<std::vector<std::string>> extras{
-        {"obj2_0", "obj3_0"}, {"obj31_0", "fall", "tmc"}, {"obj30_0", "obj33_0"}, {}};
-    for (int n = 1; n <= 4; ++n) {
-        const pf::Placement* room = placed(stage, "Clip" + std::to_string(n));
-        ASSERT_TRUE(room) << "Clip" << n;
-        EXPECT_EQ(room->from, n + 1);
-        EXPECT_EQ(room->to, n + 1);
-        const auto& list = lists[static_cast<std::size_t>(n - 1)];
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const pf::Placement* m = placed(*room->symbol, "m" + std::to_string(list[i]));
-            ASSERT_TRUE(m) << "m" << list[i] << " in Clip" << n;
-            EXPECT_EQ(m->x, 25 + static_cast<double>(i % 5) * 155) << "m" << list[i];
-            EXPECT_EQ(m->y, 75 + static_cast<double>(i / 5) * 160) << "m" << list[i];
-        }
-        for (const auto& name : extras[static_cast<std::size_t>(n - 1)]) {
-            const pf::Placement* p = placed(*room->symbol, name);
-            ASSERT_TRUE(p) << name << " in Clip" << n;
-            EXPECT_TRUE(p->y >= 395 && p->y <= 470) << name << " lies in the room's strip along the floor";
-        }
+    const pf::Symbol& room = *placed(art.get("MainGameMc1"), "Clip2")->symbol;
+    for (const char* name : {"fall", "tmc"}) {
+        const pf::Placement* p = placed(room, name);
+        ASSERT_TRUE(p) << name << " in Clip2";
+        EXPECT_TRUE(p->y >= 395 && p->y <= 470) << name << " lies in the room's strip along the floor";
     }
     const pf::Symbol& fall = art.get("L1_fall");
     EXPECT_TRUE(fall.frameOfLabel("a1") && fall.frameOfLabel("a2"));
     const pf::Symbol& tmc = art.get("L1_tmc");
     EXPECT_EQ(tmc.frameOfLabel("a1"), 2) << "tmc changes when it goes to a1";
-
-    const pf::Symbol& ghost = art.get("L1_Ghost");
-    EXPECT_EQ(ghost.frames, 36);
-    const pf::Symbol& strip = art.get("L1_Strip");
-    for (int n = 1; n <= 36; ++n) {
-        const pf::Placement* md = placed(strip, "md" + std::to_string(n));
-        ASSERT_TRUE(md) << "md" << n;
-        EXPECT_TRUE(placed(*md->symbol, "stxt")) << "md" << n << " has its count text";
-    }
-
-    const pf::Symbol& window = art.get("L1_Window");
-    for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(window.frameOfLabel("a" + std::to_string(k)), k);
-        const pf::Placement* in = placed(window, "in_" + std::to_string(k));
-        ASSERT_TRUE(in);
-        EXPECT_EQ(in->from, k);
-        EXPECT_EQ(in->to, k);
-    }
-    EXPECT_TRUE(window.frameOfLabel("empty"));
 }
 
 // What a symbol draws: its words and the colours it fills, its children's included. frame 0
@@ -328,40 +288,6 @@ TEST(Level1Art, EveryItemHasAWordAndAColourOfItsOwnOnEveryCopy) {
         }
     }
     for (int n = 1; n <= 36; ++n) EXPECT_GT(copies[static_cast<std::size_t>(n)], 0) << "item " << n << " lies nowhere";
-}
-
-// What each entry's scripts name, on the frames where they use it.
-TEST(Level1Art, EntryScenesHaveTheirLabelsAndChildren) {
-    const pf::Art& art = *gameArt();
-    struct Need {
-        std::string symbol;
-        int labels;
-        std::vector<std::pair<std::string, std::string>> children;  // child, label it is used on
-    };
-    const std::vector<Need> needs{
-        {"L1_in_1", 3, {{"hitMc", "a1"}, {"obj35_0", "a3"}}},
-        {"L1_in_2", 3, {{"clickmc", "a1"}, {"obj34_0", "a3"}}},
-        {"L1_in_3", 9, {{"hitMc", "a1"}, {"clickmc", "a3"}, {"clickmc", "a5"}, {"hitMc", "a7"}, {"obj29_0", "a9"}}},
-        {"L1_in_4", 3, {{"hitMc", "a1"}}},
-    };
-    for (const Need& n : needs) {
-        const pf::Symbol& s = art.get(n.symbol);
-        for (int j = 1; j <= n.labels; ++j) {
-            auto f = s.frameOfLabel("a" + std::to_string(j));
-            ASSERT_TRUE(f) << n.symbol << " a" << j;
-            if (j % 2 == 0) {
-                // an animation label stands right after the resting label before it
-                EXPECT_EQ(*f, *s.frameOfLabel("a" + std::to_string(j - 1)) + 1) << n.symbol << " a" << j;
-            }
-        }
-        for (const auto& [child, label] : n.children) {
-            const int f = *s.frameOfLabel(label);
-            const bool there = std::any_of(s.children.begin(), s.children.end(), [&, &wanted = child](const pf::Placement& p) {
-                return p.name == wanted && p.from <= f && (p.toEnd || p.to >= f);
-            });
-            EXPECT_TRUE(there) << n.symbol << " needs " << child << " at " << label;
-        }
-    }
 }
 
 // ============================================================================ the room views

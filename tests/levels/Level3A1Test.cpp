@@ -84,48 +84,6 @@ TEST(Level3A1Art, HotspotsLooksAndScenesHaveEveryLabelAndChildTheScriptsName) {
     }
 }
 
-// Room view a1 places the hotspots in their row; each closed hotspot takes taps over its box,
-// each open one covers the room with a scene at rest; every animation lasts 8 to 24 frames.
-TEST(Level3A1Art, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
-    pf::Stage stage(l3::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc3");
-    level->gotoAndStop("a1");
-    pf::Stage roomStage(l3::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip1")->symbol().name);
-    for (int n = 1; n <= 6; ++n) {
-        SCOPED_TRACE(num("m", n));
-        const int i = n - 1;
-        pf::ClipPtr h = room->child(num("m", n));
-        EXPECT_EQ(h->symbol().name, num("L3_m", n));
-        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
-        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
-        EXPECT_FALSE(h->isPlaying());
-        for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{125, 125}}) {
-            pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
-            ASSERT_TRUE(top);
-            EXPECT_TRUE(top == h || top->parent() == h.get() || top->parent()->parent() == h.get()) << top->path();
-        }
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child(num("m", n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
-        EXPECT_FALSE(s->isPlaying());
-        // the animations between the labels
-        const auto labels = s->labelMap();
-        std::vector<int> frames;
-        for (const auto& [name, f] : labels) frames.push_back(f);
-        std::sort(frames.begin(), frames.end());
-        frames.push_back(s->totalFrames() + 1);
-        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
-            const int span = frames[k + 1] - frames[k];
-            if (span > 1) {
-                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
-            }
-        }
-        h->gotoAndStop("a1");
-    }
-}
-
 // ============================================================================ closed looks
 
 // A resumed run shows each closed look as the flags and the taken items say.

@@ -89,34 +89,9 @@ TEST(Level3A3Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsNam
     }
 }
 
-// Room view a3 places the hotspots and m21 at their places; each open scene covers the room,
-// its working parts inside the room area, every animation 8 to 24 frames long.
-TEST(Level3A3Art, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
-    pf::Stage stage(l3::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc3");
-    level->gotoAndStop("a3");
-    pf::Stage roomStage(l3::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip3")->symbol().name);
-    for (int n = 13; n <= 21; ++n) {
-        SCOPED_TRACE(num("m", n));
-        const int i = n - 13;
-        pf::ClipPtr h = room->child(num("m", n));
-        EXPECT_EQ(h->symbol().name, num("L3_m", n));
-        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
-        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
-        EXPECT_FALSE(h->isPlaying());
-        if (n == 21) continue;
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child(num("m", n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
-        for (const char* part : {"hitMc", "clickmc"})
-            if (pf::ClipPtr p = s->findChild(part)) {
-                const pf::Rect r = p->boundsOnStage();
-                EXPECT_TRUE(r.y >= 60 && r.y + r.h <= 460) << part;
-            }
-        h->gotoAndStop("a1");
-    }
+// The animations of room view a3's scenes, its door and its prop last 8 to 24 frames (the
+// room's hotspots and scenes are checked with the other room views' in Level3Test).
+TEST(Level3A3Art, AnimationsLastLongEnoughToBeSeen) {
     for (const char* name : {"L3_m13_1", "L3_m14_1", "L3_m15_1", "L3_m16_1", "L3_m17_1", "L3_m19_1", "L3_m20_1",
                              "L3_m19_door", "L3_m21"}) {
         SCOPED_TRACE(name);

@@ -104,33 +104,6 @@ TEST(Level3A4Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsNam
     EXPECT_EQ(sym("L3A4_wheel").frames, 5);
 }
 
-TEST(Level3A4Art, TheRoomPlacesEveryHotspotAndPropAndEachSceneCoversIt) {
-    pf::Stage stage(l3::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc3");
-    level->gotoAndStop("a4");
-    pf::Stage roomStage(l3::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip4")->symbol().name);
-    for (int n = 22; n <= 28; ++n) {
-        SCOPED_TRACE(num("m", n));
-        const int i = n - 22;
-        pf::ClipPtr h = room->child(num("m", n));
-        EXPECT_EQ(h->symbol().name, num("L3_m", n));
-        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
-        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
-        EXPECT_FALSE(h->isPlaying());
-        if (n >= 27) continue;
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child(num("m", n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600);
-        for (const char* part : {"hitMc", "clickmc"})
-            if (pf::ClipPtr p = s->findChild(part)) {
-                const pf::Rect r = p->boundsOnStage();
-                EXPECT_TRUE(r.y >= 60 && r.y + r.h <= 460) << part;
-            }
-    }
-}
-
 // ============================================================================ zoom 22: the dial
 
 // The code 3 5 4 2 counts only once item 2 has shown it in zoom 8; with it, the tap that makes

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -216,68 +217,6 @@ TEST(Level3Data, ResetPutsBackTheLocksAndTheArrow) {
 
 
 
-TEST(Level3Art, StageClipRoomViewsStripGhostAndWindow) {
-    const pf::Art& art = *l3::gameArt();
-    const pf::Symbol& stage = art.get("MainGameMc3");
-    for (auto [label, frame] : std::vector<std::pair<std::string, int>>{
-             {"PLAYPAGE", 1}, {"a1", 2}, {"a2", 3}, {"a3", 4}, {"a4", 5}, {"FinalPage", 6}})
-        EXPECT_EQ(stage.frameOfLabel(label), frame) << label;
-    for (const char* name : {"Play_level", "LOADBTN", "RightBtn", "LeftBtn", "UpBtn", "CloseBtn", "HOME_BTN"})
-        EXPECT_TRUE(placed(stage, name)) << name << " comes from the shared stage";
-
-    const std::vector<std::vector<int>> lists{{1, 2, 3, 4, 5, 6},
-                                              {7, 8, 9, 10, 11, 12},
-                                              {13, 14, 15, 16, 17, 18, 19, 20, 21},
-                                              {22, 23, 24, 25, 26, 27, 28}};
-    const std::vector<std::vector<int>> pickups{{5, 22}, {6, 9, 26, 27}, {15}, {19, 20}};
-    for (int n = 1; n <= 4; ++n) {
-        const pf::Placement* room = placed(stage, "Clip" + std::to_string(n));
-        ASSERT_TRUE(room) << "Clip" << n;
-        EXPECT_EQ(room->from, n + 1);
-        EXPECT_EQ(room->to, n + 1);
-        EXPECT_EQ(room->x, 0);
-        EXPECT_EQ(room->y, 0);
-        const auto& list = lists[static_cast<std::size_t>(n - 1)];
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string name = "m" + std::to_string(list[i]);
-            const pf::Placement* m = placed(*room->symbol, name);
-            ASSERT_TRUE(m) << name << " in Clip" << n;
-            EXPECT_EQ(m->symbol->name, "L3_" + name) << name << " is its room's symbol";
-            EXPECT_EQ(m->x, 25 + static_cast<double>(i % 5) * 155) << name;
-            EXPECT_EQ(m->y, 75 + static_cast<double>(i / 5) * 160) << name;
-            EXPECT_TRUE(m->symbol->frameOfLabel("a1")) << name;
-        }
-        for (int item : pickups[static_cast<std::size_t>(n - 1)]) {
-            const pf::Placement* p = placed(*room->symbol, "obj" + std::to_string(item) + "_0");
-            ASSERT_TRUE(p) << "obj" << item << "_0 in Clip" << n;
-            EXPECT_TRUE(p->y >= 395 && p->y <= 470) << "item " << item << " lies along the floor";
-            EXPECT_EQ(fillOf(*p->symbol), L3_ITEM_LOOK[static_cast<std::size_t>(item)].color) << "item " << item;
-            EXPECT_TRUE(drawsWord(*p->symbol, L3_ITEM_LOOK[static_cast<std::size_t>(item)].word)) << "item " << item;
-        }
-    }
-
-    const pf::Symbol& ghost = art.get("L3_Ghost");
-    EXPECT_EQ(ghost.frames, 29);
-    const pf::Symbol& strip = art.get("L3_Strip");
-    for (int n = 1; n <= 29; ++n) {
-        const pf::Placement* md = placed(strip, "md" + std::to_string(n));
-        ASSERT_TRUE(md) << "md" << n;
-        EXPECT_TRUE(placed(*md->symbol, "stxt")) << "md" << n << " has its count text";
-        EXPECT_EQ(fillOf(*md->symbol), L3_ITEM_LOOK[static_cast<std::size_t>(n)].color) << "md" << n;
-    }
-    EXPECT_TRUE(placed(art.get("L3_Panel"), "CONT_MC"));
-
-    const pf::Symbol& window = art.get("L3_Window");
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(window.frameOfLabel("a" + std::to_string(k)), k);
-        const pf::Placement* in = placed(window, "in_" + std::to_string(k));
-        ASSERT_TRUE(in) << "in_" << k;
-        EXPECT_EQ(in->from, k);
-        EXPECT_EQ(in->to, k);
-    }
-    EXPECT_EQ(window.frameOfLabel("empty"), 4);
-}
-
 // Item 29 lies nowhere: no clip of the level offers it.
 TEST(Level3Art, NothingOffersItem29) {
     const pf::Art& art = *l3::gameArt();
@@ -287,33 +226,71 @@ TEST(Level3Art, NothingOffersItem29) {
     }
 }
 
-// What each entry's scripts name, on the frames where they use it.
-TEST(Level3Art, EntryScenesHaveTheirLabelsAndChildren) {
-    const pf::Symbol& window = l3::gameArt()->get("L3_Window");
-    const std::vector<std::pair<int, int>> offers{{1, 23}, {2, 24}, {3, 25}};
-    for (const auto& [k, item] : offers) {
-        const std::string name = "in_" + std::to_string(k);
-        const pf::Symbol& s = *placed(window, name)->symbol;
-        auto a1 = s.frameOfLabel("a1"), a2 = s.frameOfLabel("a2"), a3 = s.frameOfLabel("a3");
-        ASSERT_TRUE(a1 && a2 && a3) << name;
-        EXPECT_EQ(*a2, *a1 + 1) << name << ": the animation starts right after the resting label";
-        EXPECT_GE(*a3 - *a2, 8) << name << ": the animation lasts";
-        EXPECT_LE(*a3 - *a2, 24) << name;
-        EXPECT_NE(std::find(s.stops.begin(), s.stops.end(), *a3), s.stops.end()) << name << " rests at a3";
-        const std::vector<std::pair<std::string, int>> needs{{"hitMc", *a1}, {"obj" + std::to_string(item) + "_0", *a3}};
-        for (const auto& [child, f] : needs) {
-            const bool there = std::any_of(s.children.begin(), s.children.end(), [&, &wanted = child, at = f](const pf::Placement& p) {
-                return p.name == wanted && p.from <= at && (p.toEnd || p.to >= at);
-            });
-            EXPECT_TRUE(there) << name << " needs " << child << " on frame " << f;
+// ============================================================================ the room views
+
+// A room view places its hotspots in their row, each closed hotspot resting and taking taps
+// over its box; opened, a hotspot shows a scene that hides the whole room, rests, keeps its
+// buttons and drop areas inside the room area and plays animations of 8 to 24 frames between
+// its labels. The props (hotspots without a scene) are only placed.
+struct RoomArt {
+    int room, first, last;
+    std::vector<int> props;
+};
+
+void PrintTo(const RoomArt& r, std::ostream* os) { *os << "room view a" << r.room; }
+
+class Level3RoomArt : public ::testing::TestWithParam<RoomArt> {};
+
+TEST_P(Level3RoomArt, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
+    const RoomArt& r = GetParam();
+    const auto num = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+    pf::Stage stage(l3::gameArt());
+    pf::ClipPtr level = stage.createRoot("MainGameMc3");
+    level->gotoAndStop(num("a", r.room));
+    pf::Stage roomStage(l3::gameArt());
+    pf::ClipPtr room = roomStage.createRoot(level->child(num("Clip", r.room))->symbol().name);
+    for (int n = r.first; n <= r.last; ++n) {
+        SCOPED_TRACE(num("m", n));
+        const int i = n - r.first;
+        pf::ClipPtr h = room->child(num("m", n));
+        EXPECT_EQ(h->symbol().name, num("L3_m", n));
+        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
+        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
+        EXPECT_FALSE(h->isPlaying());
+        if (std::find(r.props.begin(), r.props.end(), n) != r.props.end()) continue;
+        for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{125, 125}}) {
+            pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
+            ASSERT_TRUE(top);
+            EXPECT_TRUE(top == h || top->parent() == h.get() || top->parent()->parent() == h.get()) << top->path();
         }
-        const pf::Placement* obj = placed(s, "obj" + std::to_string(item) + "_0");
-        ASSERT_TRUE(obj);
-        EXPECT_EQ(fillOf(*obj->symbol), L3_ITEM_LOOK[static_cast<std::size_t>(item)].color) << name;
+        h->gotoAndStop("a2");
+        pf::ClipPtr s = h->child(num("m", n) + "_1");
+        const pf::Rect b = s->boundsOnStage();
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
+        EXPECT_FALSE(s->isPlaying());
+        for (const char* part : {"hitMc", "clickmc"})
+            if (pf::ClipPtr p = s->findChild(part)) {
+                const pf::Rect pr = p->boundsOnStage();
+                EXPECT_TRUE(pr.y >= 60 && pr.y + pr.h <= 460) << part;
+            }
+        std::vector<int> frames;
+        for (const auto& [name, f] : s->labelMap()) frames.push_back(f);
+        std::sort(frames.begin(), frames.end());
+        frames.push_back(s->totalFrames() + 1);
+        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
+            const int span = frames[k + 1] - frames[k];
+            if (span > 1) {
+                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
+            }
+        }
+        h->gotoAndStop("a1");
     }
 }
 
-// ============================================================================ the room views
+INSTANTIATE_TEST_SUITE_P(Rooms, Level3RoomArt,
+                         ::testing::Values(RoomArt{1, 1, 6, {}}, RoomArt{2, 7, 12, {}}, RoomArt{3, 13, 21, {21}},
+                                           RoomArt{4, 22, 28, {27, 28}}),
+                         [](const ::testing::TestParamInfo<RoomArt>& p) { return "A" + std::to_string(p.param.room); });
 
 TEST(Level3Rooms, ArrowsWalkTheRowAndA3LeadsOnOnlyOnceItsRightArrowIsOn) {
     Game g;

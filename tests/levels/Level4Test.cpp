@@ -214,107 +214,24 @@ TEST(Level4Data, ResetRestoresEveryTable) {
 // ============================================================================ the art
 
 
-TEST(Level4Art, StageClipRoomViewsStripGhostAndWindow) {
-    const pf::Art& art = *l4::gameArt();
-    const pf::Symbol& stage = art.get("MainGameMc4");
-    for (auto [label, frame] : std::vector<std::pair<std::string, int>>{
-             {"PLAYPAGE", 1}, {"a1", 2}, {"a2", 3}, {"a3", 4}, {"a4", 5}, {"FinalPage", 6}})
-        EXPECT_EQ(stage.frameOfLabel(label), frame) << label;
-    for (const char* name : {"Play_level", "LOADBTN", "RightBtn", "LeftBtn", "UpBtn", "DownBtn", "CloseBtn",
-                             "HOME_BTN", "HINT_BTN"})
-        EXPECT_TRUE(placed(stage, name)) << name << " comes from the shared stage";
-
-    const std::vector<std::vector<int>> lists{{1, 2, 3, 4, 5, 6, 7},
-                                              {8, 9, 10, 11, 12, 24},
-                                              {13, 14, 15, 16, 17, 18, 25},
-                                              {19, 20, 21, 22, 23}};
-    const std::vector<std::vector<int>> pickups{{}, {13}, {}, {18}};
-    for (int n = 1; n <= 4; ++n) {
-        const pf::Placement* room = placed(stage, "Clip" + std::to_string(n));
-        ASSERT_TRUE(room) << "Clip" << n;
-        EXPECT_EQ(room->from, n + 1);
-        EXPECT_EQ(room->to, n + 1);
-        EXPECT_EQ(room->x, 0);
-        EXPECT_EQ(room->y, 0);
-        const auto& list = lists[static_cast<std::size_t>(n - 1)];
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const int z = list[i];
-            const pf::Placement* m = placed(*room->symbol, "m" + std::to_string(z));
-            ASSERT_TRUE(m) << "m" << z << " in Clip" << n;
-            EXPECT_EQ(m->x, 25 + static_cast<double>(i % 5) * 155) << "m" << z;
-            EXPECT_EQ(m->y, 75 + static_cast<double>(i / 5) * 160) << "m" << z;
-            const int labels = z == 24 ? 3 : z == 25 ? 4 : 2;
-            for (int j = 1; j <= labels; ++j)
-                EXPECT_TRUE(m->symbol->frameOfLabel("a" + std::to_string(j))) << "m" << z << " a" << j;
-            if (z <= 23) {
-                EXPECT_TRUE(placed(*m->symbol, "m" + std::to_string(z) + "_1")) << "m" << z << " has its scene";
-            }
-            if (z <= 23 && z != 10) {
-                EXPECT_TRUE(placed(*m->symbol, "m" + std::to_string(z) + "_2")) << "m" << z << " has its closed look";
-            }
+// Every hotspot has its labels, its scene and its closed look, the turntable (m24) and the
+// gate (m25) their own labels (the rest of the stage clip is checked with the other levels' in
+// LevelArtTest).
+TEST(Level4Art, HotspotsHoldTheirScenesAndClosedLooks) {
+    const pf::Symbol& stage = l4::gameArt()->get("MainGameMc4");
+    for (int z = 1; z <= 25; ++z) {
+        const pf::Placement* room = placed(stage, "Clip" + std::to_string(Game::roomOf(z)));
+        ASSERT_TRUE(room) << "m" << z;
+        const pf::Placement* m = placed(*room->symbol, "m" + std::to_string(z));
+        ASSERT_TRUE(m) << "m" << z;
+        const int labels = z == 24 ? 3 : z == 25 ? 4 : 2;
+        for (int j = 1; j <= labels; ++j)
+            EXPECT_TRUE(m->symbol->frameOfLabel("a" + std::to_string(j))) << "m" << z << " a" << j;
+        if (z <= 23) {
+            EXPECT_TRUE(placed(*m->symbol, "m" + std::to_string(z) + "_1")) << "m" << z << " has its scene";
         }
-        for (int item : pickups[static_cast<std::size_t>(n - 1)]) {
-            const pf::Placement* p = placed(*room->symbol, "obj" + std::to_string(item) + "_0");
-            ASSERT_TRUE(p) << "obj" << item << "_0 in Clip" << n;
-            EXPECT_TRUE(p->y >= 395 && p->y <= 470) << "item " << item << " lies along the floor";
-            EXPECT_EQ(fillOf(*p->symbol), L4_ITEM_LOOK[static_cast<std::size_t>(item)].color) << "item " << item;
-        }
-    }
-
-    const pf::Symbol& ghost = art.get("L4_Ghost");
-    EXPECT_EQ(ghost.frames, 21);
-    const pf::Symbol& strip = art.get("L4_Strip");
-    for (int n = 1; n <= 21; ++n) {
-        const pf::Placement* md = placed(strip, "md" + std::to_string(n));
-        ASSERT_TRUE(md) << "md" << n;
-        EXPECT_TRUE(placed(*md->symbol, "stxt")) << "md" << n << " has its count text";
-        EXPECT_EQ(fillOf(*md->symbol), L4_ITEM_LOOK[static_cast<std::size_t>(n)].color) << "md" << n;
-    }
-    EXPECT_TRUE(placed(art.get("L4_Panel"), "CONT_MC"));
-
-    const pf::Symbol& window = art.get("L4_Window");
-    for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(window.frameOfLabel("a" + std::to_string(k)), k);
-        const pf::Placement* in = placed(window, "in_" + std::to_string(k));
-        ASSERT_TRUE(in) << "in_" << k;
-        EXPECT_EQ(in->from, k);
-        EXPECT_EQ(in->to, k);
-    }
-    EXPECT_EQ(window.frameOfLabel("empty"), 7);
-}
-
-// What each entry's scripts name, on the frames where they use it.
-TEST(Level4Art, EntryScenesHaveTheirLabelsAndChildren) {
-    const pf::Symbol& window = l4::gameArt()->get("L4_Window");
-    struct Need {
-        int entry;
-        int labels;
-        std::vector<std::pair<std::string, std::string>> children;  // child, label it is used on
-        bool animated;  // "a2" is an animation between the resting "a1" and "a3"
-    };
-    const std::vector<Need> needs{
-        {1, 2, {{"clickmc", "a1"}, {"obj5_0", "a2"}}, false},
-        {2, 1, {}, false},
-        {3, 2, {{"clickmc", "a1"}, {"obj11_0", "a2"}}, false},
-        {4, 3, {{"hitMc", "a1"}, {"obj12_0", "a3"}}, true},
-        {5, 3, {{"hitMc", "a1"}, {"obj19_0", "a3"}}, true},
-        {6, 2, {{"clickmc", "a1"}}, false},
-    };
-    for (const Need& n : needs) {
-        const pf::Symbol& s = *placed(window, "in_" + std::to_string(n.entry))->symbol;
-        const std::string name = "in_" + std::to_string(n.entry);
-        for (int j = 1; j <= n.labels; ++j) ASSERT_TRUE(s.frameOfLabel("a" + std::to_string(j))) << name << " a" << j;
-        if (n.animated) {
-            EXPECT_EQ(*s.frameOfLabel("a2"), *s.frameOfLabel("a1") + 1) << name;
-            const int length = *s.frameOfLabel("a3") - *s.frameOfLabel("a2");
-            EXPECT_TRUE(length >= 8 && length <= 24) << name << ": the animation lasts " << length << " frames";
-        }
-        for (const auto& [child, label] : n.children) {
-            const int f = *s.frameOfLabel(label);
-            const bool there = std::any_of(s.children.begin(), s.children.end(), [&, &wanted = child](const pf::Placement& p) {
-                return p.name == wanted && p.from <= f && (p.toEnd || p.to >= f);
-            });
-            EXPECT_TRUE(there) << name << " needs " << child << " at " << label;
+        if (z <= 23 && z != 10) {
+            EXPECT_TRUE(placed(*m->symbol, "m" + std::to_string(z) + "_2")) << "m" << z << " has its closed look";
         }
     }
 }

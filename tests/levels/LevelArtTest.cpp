@@ -1,0 +1,216 @@
+// The art that every level's scripts rely on, one table for the four levels: the stage clip
+// with its room views, hotspots and pick-ups, the strip and the drag ghost, the inspection
+// window and the scenes of its entries.
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Level1Harness.h"
+#include "Level2Harness.h"
+#include "Level3Harness.h"
+#include "Level4Harness.h"
+
+namespace {
+
+std::string num(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+// How an item looks in one level: its word and its colour ("#rrggbb").
+struct Look {
+    std::string word, color;
+};
+
+struct LevelLayout {
+    int level;
+    std::vector<std::vector<int>> hotspots;  // per room view, in the order of its grid
+    std::vector<std::vector<int>> pickups;   // the items lying in each room view (obj<N>_0)
+    int items;                               // md1 .. md<items>, and the ghost's frames
+    int entries;                             // in_1 .. in_<entries> of the window
+    std::function<Look(int)> look;           // null: the level checks its looks elsewhere
+};
+
+template <typename Table>
+std::function<Look(int)> lookOf(const Table& t) {
+    return [&t](int n) { return Look{t[static_cast<std::size_t>(n)].word, t[static_cast<std::size_t>(n)].color}; };
+}
+
+const std::vector<LevelLayout>& layouts() {
+    static const std::vector<LevelLayout> all{
+        {1,
+         {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {11, 12, 13, 14, 15, 16, 33}, {17, 18, 19, 20, 21, 22, 23},
+          {24, 25, 26, 27, 28, 29, 30, 31, 32}},
+         {{2, 3}, {31}, {30, 33}, {}},
+         36,
+         4,
+         nullptr},
+        {2,
+         {{1, 2, 3, 4, 5, 6, 7, 8, 33}, {9, 10, 11, 12, 13, 14, 15, 34}, {16, 17, 18, 19, 20, 21, 22},
+          {23, 24, 25, 26, 27, 28}},
+         {{2}, {29}, {20}, {26, 27}},
+         38,
+         7,
+         lookOf(L2_ITEM_LOOK)},
+        {3,
+         {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {13, 14, 15, 16, 17, 18, 19, 20, 21}, {22, 23, 24, 25, 26, 27, 28}},
+         {{5, 22}, {6, 9, 26, 27}, {15}, {19, 20}},
+         29,
+         3,
+         lookOf(L3_ITEM_LOOK)},
+        {4,
+         {{1, 2, 3, 4, 5, 6, 7}, {8, 9, 10, 11, 12, 24}, {13, 14, 15, 16, 17, 18, 25}, {19, 20, 21, 22, 23}},
+         {{}, {13}, {}, {18}},
+         21,
+         6,
+         lookOf(L4_ITEM_LOOK)},
+    };
+    return all;
+}
+
+void PrintTo(const LevelLayout& l, std::ostream* os) { *os << "level " << l.level; }
+
+class LevelArt : public ::testing::TestWithParam<LevelLayout> {};
+
+TEST_P(LevelArt, StageClipRoomViewsStripGhostAndWindow) {
+    const LevelLayout& l = GetParam();
+    const pf::Art& art = *levels_test::gameArt();
+    const std::string prefix = num("L", l.level) + "_";
+    const pf::Symbol& stage = art.get(num("MainGameMc", l.level));
+    for (auto [label, frame] : std::vector<std::pair<std::string, int>>{
+             {"PLAYPAGE", 1}, {"a1", 2}, {"a2", 3}, {"a3", 4}, {"a4", 5}, {"FinalPage", 6}})
+        EXPECT_EQ(stage.frameOfLabel(label), frame) << label;
+    for (const char* name : {"Play_level", "LOADBTN", "RightBtn", "LeftBtn", "UpBtn", "DownBtn", "CloseBtn",
+                             "HOME_BTN", "HINT_BTN"})
+        EXPECT_TRUE(placed(stage, name)) << name << " comes from the shared stage";
+
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(num("Clip", n));
+        const pf::Placement* room = placed(stage, num("Clip", n));
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->from, n + 1);
+        EXPECT_EQ(room->to, n + 1);
+        EXPECT_EQ(room->x, 0);
+        EXPECT_EQ(room->y, 0);
+        const auto& list = l.hotspots[static_cast<std::size_t>(n - 1)];
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const std::string name = num("m", list[i]);
+            const pf::Placement* m = placed(*room->symbol, name);
+            ASSERT_TRUE(m) << name;
+            EXPECT_EQ(m->symbol->name, prefix + name) << name << " is its room's symbol";
+            EXPECT_EQ(m->x, 25 + static_cast<double>(i % 5) * 155) << name;
+            EXPECT_EQ(m->y, 75 + static_cast<double>(i / 5) * 160) << name;
+            EXPECT_TRUE(m->symbol->frameOfLabel("a1") && m->symbol->frameOfLabel("a2")) << name;
+        }
+        for (int item : l.pickups[static_cast<std::size_t>(n - 1)]) {
+            const pf::Placement* p = placed(*room->symbol, num("obj", item) + "_0");
+            ASSERT_TRUE(p) << "obj" << item << "_0";
+            EXPECT_TRUE(p->y >= 395 && p->y <= 470) << "item " << item << " lies along the floor";
+            if (l.look) {
+                EXPECT_EQ(fillOf(*p->symbol), l.look(item).color) << "item " << item;
+                EXPECT_TRUE(drawsWord(*p->symbol, l.look(item).word)) << "item " << item;
+            }
+        }
+    }
+
+    EXPECT_EQ(art.get(prefix + "Ghost").frames, l.items);
+    const pf::Symbol& strip = art.get(prefix + "Strip");
+    for (int n = 1; n <= l.items; ++n) {
+        const pf::Placement* md = placed(strip, num("md", n));
+        ASSERT_TRUE(md) << "md" << n;
+        EXPECT_TRUE(placed(*md->symbol, "stxt")) << "md" << n << " has its count text";
+        if (l.look) {
+            EXPECT_EQ(fillOf(*md->symbol), l.look(n).color) << "md" << n;
+        }
+    }
+    EXPECT_TRUE(placed(art.get(prefix + "Panel"), "CONT_MC"));
+
+    const pf::Symbol& window = art.get(prefix + "Window");
+    for (int k = 1; k <= l.entries; ++k) {
+        EXPECT_EQ(window.frameOfLabel(num("a", k)), k);
+        const pf::Placement* in = placed(window, num("in_", k));
+        ASSERT_TRUE(in) << "in_" << k;
+        EXPECT_EQ(in->from, k);
+        EXPECT_EQ(in->to, k);
+    }
+    EXPECT_EQ(window.frameOfLabel("empty"), l.entries + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelArt, ::testing::ValuesIn(layouts()),
+                         [](const ::testing::TestParamInfo<LevelLayout>& p) { return num("Level", p.param.level); });
+
+// What the scripts of one inspection-window entry name: its labels a1 .. a<labels>, the
+// animations among them (each starts right after the resting label before it, lasts 8 to 24
+// frames and comes to rest on the label after it), and the children used on some labels.
+struct Entry {
+    int level, entry, labels;
+    std::vector<int> animations;                               // the labels that are animations
+    std::vector<std::pair<std::string, std::string>> children;  // child, label it is used on
+};
+
+std::string entryName(const ::testing::TestParamInfo<Entry>& p) {
+    return num("Level", p.param.level) + num("Entry", p.param.entry);
+}
+
+const std::vector<Entry>& entries() {
+    static const std::vector<Entry> all{
+        {1, 1, 3, {2}, {{"hitMc", "a1"}, {"obj35_0", "a3"}}},
+        {1, 2, 3, {2}, {{"clickmc", "a1"}, {"obj34_0", "a3"}}},
+        {1, 3, 9, {2, 4, 6, 8}, {{"hitMc", "a1"}, {"clickmc", "a3"}, {"clickmc", "a5"}, {"hitMc", "a7"}, {"obj29_0", "a9"}}},
+        {1, 4, 3, {2}, {{"hitMc", "a1"}}},
+        {2, 1, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj30_0", "a5"}}},
+        {2, 2, 3, {2}, {{"hitMc", "a1"}, {"obj33_0", "a3"}}},
+        {2, 3, 3, {2}, {{"clickmc", "a1"}}},
+        {2, 4, 3, {2}, {{"hitMc", "a1"}, {"obj34_0", "a3"}}},
+        {2, 5, 1, {}, {}},
+        {2, 6, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj31_0", "a5"}}},
+        {2, 7, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj32_0", "a5"}}},
+        {3, 1, 3, {2}, {{"hitMc", "a1"}, {"obj23_0", "a3"}}},
+        {3, 2, 3, {2}, {{"hitMc", "a1"}, {"obj24_0", "a3"}}},
+        {3, 3, 3, {2}, {{"hitMc", "a1"}, {"obj25_0", "a3"}}},
+        {4, 1, 2, {}, {{"clickmc", "a1"}, {"obj5_0", "a2"}}},
+        {4, 2, 1, {}, {}},
+        {4, 3, 2, {}, {{"clickmc", "a1"}, {"obj11_0", "a2"}}},
+        {4, 4, 3, {2}, {{"hitMc", "a1"}, {"obj12_0", "a3"}}},
+        {4, 5, 3, {2}, {{"hitMc", "a1"}, {"obj19_0", "a3"}}},
+        {4, 6, 2, {}, {{"clickmc", "a1"}}},
+    };
+    return all;
+}
+
+void PrintTo(const Entry& e, std::ostream* os) { *os << "level " << e.level << ", in_" << e.entry; }
+
+class EntryArt : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(EntryArt, EntryScenesHaveTheirLabelsAndChildren) {
+    const Entry& e = GetParam();
+    const pf::Symbol& window = levels_test::gameArt()->get(num("L", e.level) + "_Window");
+    const pf::Placement* in = placed(window, num("in_", e.entry));
+    ASSERT_TRUE(in && in->symbol);
+    const pf::Symbol& s = *in->symbol;
+    EXPECT_EQ(s.name, num("L", e.level) + num("_in_", e.entry));
+    for (int j = 1; j <= e.labels; ++j) ASSERT_TRUE(s.frameOfLabel(num("a", j))) << "a" << j;
+    for (int j : e.animations) {
+        const int start = *s.frameOfLabel(num("a", j));
+        EXPECT_EQ(start, *s.frameOfLabel(num("a", j - 1)) + 1) << "a" << j << " starts right after a" << j - 1;
+        auto rest = s.frameOfLabel(num("a", j + 1));
+        ASSERT_TRUE(rest) << "a" << j << " leads to a resting label";
+        EXPECT_GE(*rest - start, 8) << "a" << j << " lasts long enough to be seen";
+        EXPECT_LE(*rest - start, 24) << "a" << j;
+        EXPECT_NE(std::find(s.stops.begin(), s.stops.end(), *rest), s.stops.end()) << "a" << j + 1 << " rests";
+    }
+    const auto& look = layouts()[static_cast<std::size_t>(e.level - 1)].look;
+    for (const auto& [child, label] : e.children) {
+        EXPECT_TRUE(placedOn(s, child, *s.frameOfLabel(label))) << "needs " << child << " at " << label;
+        // a pick-up in the entry wears its item's colour
+        if (look && child.rfind("obj", 0) == 0) {
+            const int item = std::stoi(child.substr(3));
+            EXPECT_EQ(fillOf(*placed(s, child)->symbol), look(item).color) << child;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EntryArt, ::testing::ValuesIn(entries()), entryName);
+
+}  // namespace
