@@ -67,6 +67,46 @@ std::vector<Allowance> allowedCovers() {
     };
 }
 
+// Faults that are the point of a screen: the check's report line, '*' standing for any run of
+// characters, the walks that meet it and the reason.
+struct Meant {
+    std::string seen;
+    std::string report;
+    std::string why;
+};
+
+std::vector<Meant> meantFaults() {
+    return {
+        {"level 1",
+         "hidden: * of root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1 frame 2 \"a2\"] is drawn over by "
+         "root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1 frame 2 \"a2\"]",
+         "the board's clue lies under its cloth until the player lifts the cloth"},
+        {"level ? played", "overflow: \"LOADING...\" of root/Loadpan_mc/curtain [LoadCurtain frame 1] is cut: *",
+         "the loading curtain slides up out of the window, its word with it"},
+    };
+}
+
+// '*' matches any run of characters, everything else itself.
+bool starMatch(const std::string& pattern, const std::string& s) {
+    std::size_t p = 0, i = 0, star = std::string::npos, mark = 0;
+    while (i < s.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            mark = i;
+        } else if (p < pattern.size() && pattern[p] == s[i]) {
+            ++p;
+            ++i;
+        } else if (star != std::string::npos) {
+            p = star + 1;
+            i = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
+}
+
 GameSettings settings() {
     GameSettings s;
     s.adAppId = "app-1";
@@ -154,6 +194,10 @@ public:
         for (const auto& [seen, fault] : toMend())
             if (nameMatch(seen, walk_) && !mendMet_.count(fault))
                 out << "to-mend.txt [" << seen << "] lists a fault no screen of " << walk_ << " shows: " << fault << "\n";
+        for (std::size_t i = 0; i < meant_.size(); ++i)
+            if (nameMatch(meant_[i].seen, walk_) && !meantMet_.count(i))
+                out << "a meant fault that no screen of " << walk_ << " shows: " << meant_[i].report << " ("
+                    << meant_[i].why << ")\n";
         for (std::size_t i = 0; i < allowedSeen_.size(); ++i)
             if (nameMatch(allowedSeen_[i], walk_) && !allowedMet_.count(i))
                 out << "an allowed cover that no screen of " << walk_ << " needs: " << options_.allowed[i].by << " over "
@@ -163,6 +207,11 @@ public:
 
 private:
     bool listed(const std::string& key) {
+        for (std::size_t i = 0; i < meant_.size(); ++i)
+            if (starMatch(meant_[i].report, key)) {
+                meantMet_.insert(i);
+                return true;
+            }
         for (const auto& [seen, fault] : toMend())
             if (fault == key) {
                 mendMet_.insert(fault);
@@ -173,6 +222,8 @@ private:
 
     std::string walk_;
     Options options_;
+    std::vector<Meant> meant_ = meantFaults();
+    std::set<std::size_t> meantMet_;
     std::vector<std::string> allowedSeen_;
     std::set<std::size_t> allowedMet_;
     std::set<std::string> mendMet_;
