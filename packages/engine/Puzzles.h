@@ -1,25 +1,26 @@
 #pragma once
-// The small puzzles that several zooms share, each driven by its zoom's data.
+// The small puzzles that several zooms share, each driven by its zoom's data. A zoom holds
+// its puzzle's data as a constant and calls these parts from its handlers (RoomKit.h shows a
+// whole dial zoom); no part keeps state that is saved: each puzzle is dealt afresh whenever
+// its close-up opens, and a solved one is known by its zoom's hit flag alone.
 //
-// A dial: wheels <wheel>1 .. <wheel>N in a scene; a tap turns a wheel one frame on, and past
-// the last frame of its turn it comes round to frame 1. The dial is right when every wheel
-// shows its frame of the code. A board of switches is a dial whose turn is two frames (off,
-// on). Declaring one and its handlers is all a zoom needs:
-//
-//     static inline const puzzle::Dial Z11_DIAL{{0, 2, 9, 4, 3}};   // in the view's header
-//     void Level9A2::CLICK_FUNCTION11(const pf::MouseEvent& e) {
-//         puzzle::turn(tapped(e), Z11_DIAL);
-//         if (puzzle::solved(scene(11), Z11_DIAL) && hit(F_CODE_SEEN)) playSceneAfter(11, 100);
-//     }
-//
-// An order puzzle: buttons c1 .. cN pressed in a set order. Every attempt is as many presses
-// as the order is long and is judged only at its end; a wrong attempt puts every button
-// back up and starts afresh.
-//
-// A tile swap: tiles <tile>1 .. <tile>N dealt on their frames; a tap picks a tile, a tap on
-// one of its two neighbours slides both into each other's places (input off meanwhile) and
-// swaps their pictures; a tap on any other tile lets the pick go. Right when every tile shows
-// its frame of the solution.
+// THE RULES
+//  1. Data is one-based, as the clips are numbered: entry i of a table belongs to the clip
+//     <prefix>i, entry 0 is unused.
+//  2. A dial: wheels <wheel>1 .. <wheel>N. A tap turns a wheel one frame on; past the last
+//     frame of its turn (or of the wheel) it comes round to frame 1. The dial is right when
+//     every wheel shows its frame of the code; a wheel missing counts as wrong. A board of
+//     switches is a dial whose turn is two frames (off, on).
+//  3. An order puzzle: buttons c1 .. cN pressed in a set order. Every attempt is as many
+//     presses as the order is long and is judged only at its end; a wrong attempt puts every
+//     button back up and starts afresh. A press counts as right only while the clue is seen.
+//     A flashing button holds input while it is lit.
+//  4. A tile swap: tiles <tile>1 .. <tile>N dealt on their frames; a tap picks a tile, a tap
+//     on one of its two neighbours slides both into each other's places (input off
+//     meanwhile) and swaps their pictures; a tap on any other tile lets the pick go. Right
+//     when every tile shows its frame of the solution.
+//  5. Arming numbers each element (num = i) and puts it on frame 1 (a tile: on its dealt
+//     frame); disarming is null-safe.
 
 #include <functional>
 #include <string>

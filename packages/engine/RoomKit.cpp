@@ -75,6 +75,21 @@ void RoomKit::doneLook(int n, const std::vector<int>& items) {
     for (int item : items) hideTaken(m, item);
 }
 
+ClipPtr RoomKit::closedLookAt(int n, const std::string& look, int item, int piece) {
+    ClipPtr m = hotspot(n);
+    if (!m) return nullptr;
+    m->gotoAndStop("a1");
+    ClipPtr c = m->child(named("m", n) + "_2");
+    c->gotoAndStop(look);
+    if (item) hideTaken(c, item, piece);
+    return c;
+}
+
+ClipPtr RoomKit::lookOf(int n) const {
+    ClipPtr m = hotspot(n);
+    return m ? m->findChild(named("m", n) + "_2") : nullptr;
+}
+
 void RoomKit::hideTaken(const ClipPtr& clip, int item, int piece) {
     if (!clip || !taken(item, piece == 0 ? 1 : piece)) return;
     show(clip, named("obj", item) + "_" + std::to_string(piece), false);

@@ -1,17 +1,30 @@
 #pragma once
 // RoomKit: what the scripts of every room view share.
 //
-// A room view's class derives from RoomScripts<itself> and names its handlers; the kit does
-// the rest:
+// A room view's class derives from RoomScripts<itself> and names its handlers; each handler
+// is one call of the kit with the zoom's numbers. A zoom with a dial behind a cover, whole
+// (its code in the view's header, its handlers in the view's source):
 //
-//     class Level9A2 : public RoomScripts<Level9A2> {
-//     public:
-//         explicit Level9A2(Level9& level);   // : RoomScripts(level, level.Z_CLIP, 2), L(level)
-//         void Z_11_FUN() { bindHotspot(11, {&Level9A2::Z_11_CLIP_FUN_1, &Level9A2::Z_11_CLIP_FUN_2}); }
-//         void Z_11_CLIP_FUN_1() { closedLook(11, F_BOX_OPEN); }
-//         void Z_11_CLIP_FUN_2() { openScene(11, {&Level9A2::Z_11_CLIP_SUB_FUN_1, ...}); }
-//         ...
-//     };
+//     static inline const puzzle::Dial Z11_DIAL{{0, 3, 1, 4}, 5};   // three wheels, 1 .. 5
+//
+//     void Level9A2::Z_11_FUN() { bindHotspot(11, {&Level9A2::Z_11_CLIP_FUN_1, &Level9A2::Z_11_CLIP_FUN_2}); }
+//     void Level9A2::Z_11_CLIP_FUN_1() { closedLookAt(11, hit(F_SAFE_OPEN) ? "a2" : "a1", I_RING); }
+//     void Level9A2::Z_11_CLIP_FUN_2() {
+//         openScene(11, {&Level9A2::Z_11_CLIP_SUB_FUN_1, &Level9A2::Z_11_CLIP_SUB_FUN_2,
+//                        &Level9A2::Z_11_CLIP_SUB_FUN_3, &Level9A2::Z_11_CLIP_SUB_FUN_4});
+//     }
+//     void Level9A2::Z_11_CLIP_SUB_FUN_1() {   // "a1": the cover, waiting for a tap
+//         waitForTap(11, "a1", F_SAFE_OPEN, "a4", "Z_11_CLIP_CLICK", [this] { Z_11_CLIP_CLICK({}); });
+//     }
+//     void Level9A2::Z_11_CLIP_CLICK(const pf::MouseEvent&) { tapOpensCloseUp(11, "Z_11_CLIP_CLICK"); }
+//     void Level9A2::Z_11_CLIP_SUB_FUN_2() {   // "a2": the wheels, dealt afresh
+//         showDial(11, "a2", Z11_DIAL, F_SAFE_OPEN, "a4", "NUM_CHANGE_FUN_11", tap(&Level9A2::NUM_CHANGE_FUN_11));
+//     }
+//     void Level9A2::NUM_CHANGE_FUN_11(const pf::MouseEvent& e) {
+//         turnDial(11, e, Z11_DIAL, F_CODE_SEEN, "NUM_CHANGE_FUN_11", 300);
+//     }
+//     void Level9A2::Z_11_CLIP_SUB_FUN_3() { closeUpSolved(F_SAFE_OPEN); }   // "a3": it springs open
+//     void Level9A2::Z_11_CLIP_SUB_FUN_4() { rest(11, "a4", {I_RING}); }     // "a4": offers the ring
 //
 // THE RULES
 //  1. A hotspot m<n> lives in Clip<room> of the stage clip; its binder keeps it in the level's
@@ -32,6 +45,11 @@
 //     and closed in one call each: DOWN_CLIP and DOWN_PRESS change together.
 //  6. A self-closing zoom closes only itself: when its time-out comes and another zoom (or
 //     none) is open, nothing closes.
+//  7. Timed moves belong to the level (its AFTER): a dropped level's moves never run. A scene
+//     timed to play on (playSceneAfter, turnDial) that is gone by then frees input instead of
+//     leaving it off.
+//  8. A closed look that is a child of its own (m<n>_2) is set through the hotspot: the
+//     hotspot on "a1", the look on its label, the copy of what the zoom gives hidden once taken.
 
 #include <functional>
 #include <initializer_list>
@@ -74,6 +92,13 @@ public:
     void closedLook(int n, int doneFlag);
     // The hotspot's look of a zoom done: "a3", the copies obj<N>_0 of the items taken hidden.
     void doneLook(int n, const std::vector<int>& items = {});
+    // A hotspot whose closed look is a child of its own, m<n>_2: the hotspot stopped on "a1"
+    // and the look on `look`, where the copy obj<item>_<piece> is hidden once taken (item 0:
+    // none). Returns the look (null while m<n> is not bound; a bound m<n> without m<n>_2 is a
+    // pf::ClipError).
+    pf::ClipPtr closedLookAt(int n, const std::string& look, int item = 0, int piece = 0);
+    // m<n>_2 of the bound hotspot m<n>, or null (not bound, or open: its look is not there).
+    pf::ClipPtr lookOf(int n) const;
     // Hides the copy obj<item>_<piece> in clip once it has been taken (piece 0: a single
     // item; pieces 1..k of an item in pieces).
     void hideTaken(const pf::ClipPtr& clip, int item, int piece = 0);

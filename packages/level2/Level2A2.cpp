@@ -41,67 +41,35 @@ Level2A2::Level2A2(Level2& level) : RoomScripts(level, level.Z_CLIP, 2), L(level
 // ============================================================================ binders
 
 void Level2A2::Z_9_FUN() {
-    ClipPtr m = room()->child("m9");
-    L.Z_CLIP[9] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_9_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_9_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_9_CLIP_FUN_1(); });
+    bindHotspot(9, {&Level2A2::Z_9_CLIP_FUN_1, &Level2A2::Z_9_CLIP_FUN_2, &Level2A2::Z_9_CLIP_FUN_3});
 }
 
 void Level2A2::Z_10_FUN() {
-    ClipPtr m = room()->child("m10");
-    L.Z_CLIP[10] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_10_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_10_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_10_CLIP_FUN_1(); });
+    bindHotspot(10, {&Level2A2::Z_10_CLIP_FUN_1, &Level2A2::Z_10_CLIP_FUN_2, &Level2A2::Z_10_CLIP_FUN_3});
 }
 
 void Level2A2::Z_11_FUN() {
-    ClipPtr m = room()->child("m11");
-    L.Z_CLIP[11] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_11_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_11_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_11_CLIP_FUN_1(); });
+    bindHotspot(11, {&Level2A2::Z_11_CLIP_FUN_1, &Level2A2::Z_11_CLIP_FUN_2, &Level2A2::Z_11_CLIP_FUN_3});
 }
 
 void Level2A2::Z_12_FUN() {
-    ClipPtr m = room()->child("m12");
-    L.Z_CLIP[12] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_12_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_12_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_12_CLIP_FUN_1(); });
+    bindHotspot(12, {&Level2A2::Z_12_CLIP_FUN_1, &Level2A2::Z_12_CLIP_FUN_2, &Level2A2::Z_12_CLIP_FUN_3});
 }
 
 void Level2A2::Z_13_FUN() {
-    ClipPtr m = room()->child("m13");
-    L.Z_CLIP[13] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_13_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_13_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_13_CLIP_FUN_1(); });
+    bindHotspot(13, {&Level2A2::Z_13_CLIP_FUN_1, &Level2A2::Z_13_CLIP_FUN_2, &Level2A2::Z_13_CLIP_FUN_3});
 }
 
 void Level2A2::Z_14_FUN() {
-    ClipPtr m = room()->child("m14");
-    L.Z_CLIP[14] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_14_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_14_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_14_CLIP_FUN_1(); });
+    bindHotspot(14, {&Level2A2::Z_14_CLIP_FUN_1, &Level2A2::Z_14_CLIP_FUN_2, &Level2A2::Z_14_CLIP_FUN_3});
 }
 
 void Level2A2::Z_15_FUN() {
-    ClipPtr m = room()->child("m15");
-    L.Z_CLIP[15] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_15_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_15_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_15_CLIP_FUN_1(); });
+    bindHotspot(15, {&Level2A2::Z_15_CLIP_FUN_1, &Level2A2::Z_15_CLIP_FUN_2, &Level2A2::Z_15_CLIP_FUN_3});
 }
 
 void Level2A2::Z_34_FUN() {
-    ClipPtr m = room()->child("m34");
-    L.Z_CLIP[34] = m;
-    L.BIND_LABEL(m, "a3", [this] { Z_34_CLIP_FUN_3(); });
-    L.BIND_LABEL(m, "a2", [this] { Z_34_CLIP_FUN_2(); });
-    L.BIND_LABEL(m, "a1", [this] { Z_34_CLIP_FUN_1(); });
+    bindHotspot(34, {&Level2A2::Z_34_CLIP_FUN_1, &Level2A2::Z_34_CLIP_FUN_2, &Level2A2::Z_34_CLIP_FUN_3});
 }
 
 // ============================================================================ zoom 9: the cabinet and its quiz
@@ -117,17 +85,9 @@ void Level2A2::Z_9_CLIP_FUN_1() {
 }
 
 void Level2A2::Z_9_CLIP_FUN_2() {
-    ClipPtr m = hotspot(9);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m9_1");
-    L.BIND_LABEL(s, "a8", [this] { Z_9_CLIP_SUB_FUN_8(); });
-    L.BIND_LABEL(s, "a7", [this] { Z_9_CLIP_SUB_FUN_7(); });
-    L.BIND_LABEL(s, "a6", [this] { Z_9_CLIP_SUB_FUN_6(); });
-    L.BIND_LABEL(s, "a5", [this] { Z_9_CLIP_SUB_FUN_5(); });
-    L.BIND_LABEL(s, "a4", [this] { Z_9_CLIP_SUB_FUN_4(); });
-    L.BIND_LABEL(s, "a3", [this] { Z_9_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_9_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_9_CLIP_SUB_FUN_1(); });
+    openScene(9, {&Level2A2::Z_9_CLIP_SUB_FUN_1, &Level2A2::Z_9_CLIP_SUB_FUN_2, &Level2A2::Z_9_CLIP_SUB_FUN_3,
+                  &Level2A2::Z_9_CLIP_SUB_FUN_4, &Level2A2::Z_9_CLIP_SUB_FUN_5, &Level2A2::Z_9_CLIP_SUB_FUN_6,
+                  &Level2A2::Z_9_CLIP_SUB_FUN_7, &Level2A2::Z_9_CLIP_SUB_FUN_8});
 }
 
 void Level2A2::Z_9_CLIP_FUN_3() {
@@ -308,13 +268,8 @@ void Level2A2::Z_10_CLIP_FUN_1() {
 }
 
 void Level2A2::Z_10_CLIP_FUN_2() {
-    ClipPtr m = hotspot(10);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m10_1");
-    L.BIND_LABEL(s, "a4", [this] { Z_10_CLIP_SUB_FUN_4(); });
-    L.BIND_LABEL(s, "a3", [this] { Z_10_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_10_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_10_CLIP_SUB_FUN_1(); });
+    openScene(10, {&Level2A2::Z_10_CLIP_SUB_FUN_1, &Level2A2::Z_10_CLIP_SUB_FUN_2, &Level2A2::Z_10_CLIP_SUB_FUN_3,
+                   &Level2A2::Z_10_CLIP_SUB_FUN_4});
 }
 
 void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
@@ -411,16 +366,9 @@ void Level2A2::Z_11_CLIP_FUN_1() {
 }
 
 void Level2A2::Z_11_CLIP_FUN_2() {
-    ClipPtr m = hotspot(11);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m11_1");
-    L.BIND_LABEL(s, "a7", [this] { Z_11_CLIP_SUB_FUN_7(); });
-    L.BIND_LABEL(s, "a6", [this] { Z_11_CLIP_SUB_FUN_6(); });
-    L.BIND_LABEL(s, "a5", [this] { Z_11_CLIP_SUB_FUN_5(); });
-    L.BIND_LABEL(s, "a4", [this] { Z_11_CLIP_SUB_FUN_4(); });
-    L.BIND_LABEL(s, "a3", [this] { Z_11_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_11_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_11_CLIP_SUB_FUN_1(); });
+    openScene(11, {&Level2A2::Z_11_CLIP_SUB_FUN_1, &Level2A2::Z_11_CLIP_SUB_FUN_2, &Level2A2::Z_11_CLIP_SUB_FUN_3,
+                   &Level2A2::Z_11_CLIP_SUB_FUN_4, &Level2A2::Z_11_CLIP_SUB_FUN_5, &Level2A2::Z_11_CLIP_SUB_FUN_6,
+                   &Level2A2::Z_11_CLIP_SUB_FUN_7});
 }
 
 void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
@@ -473,12 +421,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_7() {
 void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(F_FUSE_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_12_CLIP_FUN_2() {
-    ClipPtr m = hotspot(12);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m12_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_12_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_12_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_12_CLIP_SUB_FUN_1(); });
+    openScene(12, {&Level2A2::Z_12_CLIP_SUB_FUN_1, &Level2A2::Z_12_CLIP_SUB_FUN_2, &Level2A2::Z_12_CLIP_SUB_FUN_3});
 }
 
 void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
@@ -498,12 +441,7 @@ void Level2A2::Z_12_CLIP_SUB_FUN_3() {
 void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(F_LEVER_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_13_CLIP_FUN_2() {
-    ClipPtr m = hotspot(13);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m13_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_13_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_13_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_13_CLIP_SUB_FUN_1(); });
+    openScene(13, {&Level2A2::Z_13_CLIP_SUB_FUN_1, &Level2A2::Z_13_CLIP_SUB_FUN_2, &Level2A2::Z_13_CLIP_SUB_FUN_3});
 }
 
 void Level2A2::Z_13_CLIP_FUN_3() {
@@ -529,12 +467,7 @@ void Level2A2::Z_13_CLIP_SUB_FUN_3() {
 void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(F_PLATE_IN) ? "a3" : "a1"); }
 
 void Level2A2::Z_14_CLIP_FUN_2() {
-    ClipPtr m = hotspot(14);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m14_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_14_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_14_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_14_CLIP_SUB_FUN_1(); });
+    openScene(14, {&Level2A2::Z_14_CLIP_SUB_FUN_1, &Level2A2::Z_14_CLIP_SUB_FUN_2, &Level2A2::Z_14_CLIP_SUB_FUN_3});
 }
 
 void Level2A2::Z_14_CLIP_FUN_3() {
@@ -562,12 +495,7 @@ void Level2A2::Z_14_CLIP_SUB_FUN_3() {
 void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(F_MAGNET_IN_15) ? "a3" : "a1"); }
 
 void Level2A2::Z_15_CLIP_FUN_2() {
-    ClipPtr m = hotspot(15);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m15_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_15_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_15_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_15_CLIP_SUB_FUN_1(); });
+    openScene(15, {&Level2A2::Z_15_CLIP_SUB_FUN_1, &Level2A2::Z_15_CLIP_SUB_FUN_2, &Level2A2::Z_15_CLIP_SUB_FUN_3});
 }
 
 void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }

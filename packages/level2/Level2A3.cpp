@@ -13,46 +13,37 @@ using pf::MouseEvent;
 using scripts::numbered;
 using scripts::tapped;
 
-void Level2A3::closedLook(int n, bool done) {
-    const ClipPtr& hotspot = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    if (!hotspot) return;
-    hotspot->gotoAndStop(done ? "a3" : "a1");
-}
-
-void Level2A3::openLook(int n, const std::vector<int>& items) {
-    const ClipPtr& hotspot = L.Z_CLIP.at(static_cast<std::size_t>(n));
-    if (!hotspot) return;
-    hotspot->gotoAndStop("a3");
-    // The pictures only show what the scene gives; they are never armed.
-    for (int item : items)
-        if (taken(item))
-            if (ClipPtr picture = hotspot->findChild("obj" + std::to_string(item) + "_0")) picture->visible = false;
-}
-
 Level2A3::Level2A3(Level2& level) : RoomScripts(level, level.Z_CLIP, 3), L(level) {}
 
 // ============================================================================ binders
 
-void Level2A3::Z_16_FUN() { bindHotspot(16, {&Level2A3::Z_16_CLIP_FUN_1, &Level2A3::Z_16_CLIP_FUN_2, &Level2A3::Z_16_CLIP_FUN_3}); }
-void Level2A3::Z_17_FUN() { bindHotspot(17, {&Level2A3::Z_17_CLIP_FUN_1, &Level2A3::Z_17_CLIP_FUN_2, &Level2A3::Z_17_CLIP_FUN_3}); }
-void Level2A3::Z_18_FUN() { bindHotspot(18, {&Level2A3::Z_18_CLIP_FUN_1, &Level2A3::Z_18_CLIP_FUN_2, &Level2A3::Z_18_CLIP_FUN_3}); }
-void Level2A3::Z_19_FUN() { bindHotspot(19, {&Level2A3::Z_19_CLIP_FUN_1, &Level2A3::Z_19_CLIP_FUN_2, &Level2A3::Z_19_CLIP_FUN_3}); }
-void Level2A3::Z_20_FUN() { bindHotspot(20, {&Level2A3::Z_20_CLIP_FUN_1, &Level2A3::Z_20_CLIP_FUN_2, &Level2A3::Z_20_CLIP_FUN_3}); }
-void Level2A3::Z_21_FUN() { bindHotspot(21, {&Level2A3::Z_21_CLIP_FUN_1, &Level2A3::Z_21_CLIP_FUN_2, &Level2A3::Z_21_CLIP_FUN_3}); }
-void Level2A3::Z_22_FUN() { bindHotspot(22, {&Level2A3::Z_22_CLIP_FUN_1, &Level2A3::Z_22_CLIP_FUN_2, &Level2A3::Z_22_CLIP_FUN_3}); }
+void Level2A3::Z_16_FUN() { bindHotspot(16, {&Level2A3::Z_16_CLIP_FUN_1, &Level2A3::Z_16_CLIP_FUN_2,
+                                             &Level2A3::Z_16_CLIP_FUN_3}); }
+void Level2A3::Z_17_FUN() { bindHotspot(17, {&Level2A3::Z_17_CLIP_FUN_1, &Level2A3::Z_17_CLIP_FUN_2,
+                                             &Level2A3::Z_17_CLIP_FUN_3}); }
+void Level2A3::Z_18_FUN() { bindHotspot(18, {&Level2A3::Z_18_CLIP_FUN_1, &Level2A3::Z_18_CLIP_FUN_2,
+                                             &Level2A3::Z_18_CLIP_FUN_3}); }
+void Level2A3::Z_19_FUN() { bindHotspot(19, {&Level2A3::Z_19_CLIP_FUN_1, &Level2A3::Z_19_CLIP_FUN_2,
+                                             &Level2A3::Z_19_CLIP_FUN_3}); }
+void Level2A3::Z_20_FUN() { bindHotspot(20, {&Level2A3::Z_20_CLIP_FUN_1, &Level2A3::Z_20_CLIP_FUN_2,
+                                             &Level2A3::Z_20_CLIP_FUN_3}); }
+void Level2A3::Z_21_FUN() { bindHotspot(21, {&Level2A3::Z_21_CLIP_FUN_1, &Level2A3::Z_21_CLIP_FUN_2,
+                                             &Level2A3::Z_21_CLIP_FUN_3}); }
+void Level2A3::Z_22_FUN() { bindHotspot(22, {&Level2A3::Z_22_CLIP_FUN_1, &Level2A3::Z_22_CLIP_FUN_2,
+                                             &Level2A3::Z_22_CLIP_FUN_3}); }
 
 // ============================================================================ zoom 16
 // A strongbox with a lock of three wheels; its code (5, 4, 2) shows at zoom 11 once item 31
 // is in it (clue flag 38). Solved: flag 18; gives item 14.
 
-void Level2A3::Z_16_CLIP_FUN_1() { closedLook(16, hit(F_DIAL16_SOLVED)); }
+void Level2A3::Z_16_CLIP_FUN_1() { closedLook(16, F_DIAL16_SOLVED); }
 
 void Level2A3::Z_16_CLIP_FUN_2() {
     openScene(16, {&Level2A3::Z_16_CLIP_SUB_FUN_1, &Level2A3::Z_16_CLIP_SUB_FUN_2, &Level2A3::Z_16_CLIP_SUB_FUN_3,
                    &Level2A3::Z_16_CLIP_SUB_FUN_4});
 }
 
-void Level2A3::Z_16_CLIP_FUN_3() { openLook(16, {14}); }
+void Level2A3::Z_16_CLIP_FUN_3() { doneLook(16, {14}); }
 
 void Level2A3::Z_16_CLIP_SUB_FUN_1() {
     waitForTap(16, "a1", F_DIAL16_SOLVED, "a4", "Z_16_CLIP_CLICK", [this] { Z_16_CLIP_CLICK({}); });
@@ -85,14 +76,14 @@ void Level2A3::Z_16_CLIP_SUB_FUN_4() { rest(16, "a4", {14}); }
 // boards that show the whole series, zooms 3 and 15, have been lit (clue flags 30 and 31).
 // Solved: flag 20; gives item 15.
 
-void Level2A3::Z_17_CLIP_FUN_1() { closedLook(17, hit(F_ORDER17_SOLVED)); }
+void Level2A3::Z_17_CLIP_FUN_1() { closedLook(17, F_ORDER17_SOLVED); }
 
 void Level2A3::Z_17_CLIP_FUN_2() {
     openScene(17, {&Level2A3::Z_17_CLIP_SUB_FUN_1, &Level2A3::Z_17_CLIP_SUB_FUN_2, &Level2A3::Z_17_CLIP_SUB_FUN_3,
                    &Level2A3::Z_17_CLIP_SUB_FUN_4});
 }
 
-void Level2A3::Z_17_CLIP_FUN_3() { openLook(17, {15}); }
+void Level2A3::Z_17_CLIP_FUN_3() { doneLook(17, {15}); }
 
 void Level2A3::Z_17_CLIP_SUB_FUN_1() {
     waitForTap(17, "a1", F_ORDER17_SOLVED, "a4", "Z_17_CLIP_M9_CLICK", [this] { Z_17_CLIP_M9_CLICK({}); });
@@ -140,7 +131,7 @@ void Level2A3::Z_17_CLIP_SUB_FUN_4() {
 // ============================================================================ zoom 18
 // A shelf with item 16 on it.
 
-void Level2A3::Z_18_CLIP_FUN_1() { closedLook(18, taken(16)); }
+void Level2A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), taken(16) ? "a3" : "a1"); }
 
 void Level2A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level2A3::Z_18_CLIP_SUB_FUN_1}); }
 
@@ -159,14 +150,14 @@ void Level2A3::Z_18_CLIP_SUB_FUN_1() {
 // ============================================================================ zoom 19
 // A machine that takes item 5 (flag 15) and then item 22 (flag 16), and gives item 17.
 
-void Level2A3::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_CORK_IN)); }
+void Level2A3::Z_19_CLIP_FUN_1() { closedLook(19, F_CORK_IN); }
 
 void Level2A3::Z_19_CLIP_FUN_2() {
     openScene(19, {&Level2A3::Z_19_CLIP_SUB_FUN_1, &Level2A3::Z_19_CLIP_SUB_FUN_2, &Level2A3::Z_19_CLIP_SUB_FUN_3,
                    &Level2A3::Z_19_CLIP_SUB_FUN_4, &Level2A3::Z_19_CLIP_SUB_FUN_5});
 }
 
-void Level2A3::Z_19_CLIP_FUN_3() { openLook(19, {17}); }
+void Level2A3::Z_19_CLIP_FUN_3() { doneLook(19, {17}); }
 
 void Level2A3::Z_19_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(19);
@@ -205,14 +196,14 @@ void Level2A3::Z_19_CLIP_SUB_FUN_5() {
 // A locker with a lock of one wheel; its number (3) shows at zoom 12 once item 1 is in it
 // (clue flag 13). Solved: flag 19; gives item 18.
 
-void Level2A3::Z_20_CLIP_FUN_1() { closedLook(20, hit(F_DIAL20_SOLVED)); }
+void Level2A3::Z_20_CLIP_FUN_1() { closedLook(20, F_DIAL20_SOLVED); }
 
 void Level2A3::Z_20_CLIP_FUN_2() {
     openScene(20, {&Level2A3::Z_20_CLIP_SUB_FUN_1, &Level2A3::Z_20_CLIP_SUB_FUN_2, &Level2A3::Z_20_CLIP_SUB_FUN_3,
                    &Level2A3::Z_20_CLIP_SUB_FUN_4});
 }
 
-void Level2A3::Z_20_CLIP_FUN_3() { openLook(20, {18}); }
+void Level2A3::Z_20_CLIP_FUN_3() { doneLook(20, {18}); }
 
 void Level2A3::Z_20_CLIP_SUB_FUN_1() {
     waitForTap(20, "a1", F_DIAL20_SOLVED, "a4", "Z_20_CLIP_CLICK", [this] { Z_20_CLIP_CLICK({}); });
@@ -242,13 +233,13 @@ void Level2A3::Z_20_CLIP_SUB_FUN_4() { rest(20, "a4", {18}); }
 // ============================================================================ zoom 21
 // A case that takes item 35 (flag 14) and gives item 19.
 
-void Level2A3::Z_21_CLIP_FUN_1() { closedLook(21, hit(F_TAPE_IN)); }
+void Level2A3::Z_21_CLIP_FUN_1() { closedLook(21, F_TAPE_IN); }
 
 void Level2A3::Z_21_CLIP_FUN_2() {
     openScene(21, {&Level2A3::Z_21_CLIP_SUB_FUN_1, &Level2A3::Z_21_CLIP_SUB_FUN_2, &Level2A3::Z_21_CLIP_SUB_FUN_3});
 }
 
-void Level2A3::Z_21_CLIP_FUN_3() { openLook(21, {19}); }
+void Level2A3::Z_21_CLIP_FUN_3() { doneLook(21, {19}); }
 
 void Level2A3::Z_21_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(21);
@@ -273,13 +264,13 @@ void Level2A3::Z_21_CLIP_SUB_FUN_3() {
 // ============================================================================ zoom 22
 // A chest that takes item 4 (flag 17) and gives items 21 and 22.
 
-void Level2A3::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_GEAR_IN)); }
+void Level2A3::Z_22_CLIP_FUN_1() { closedLook(22, F_GEAR_IN); }
 
 void Level2A3::Z_22_CLIP_FUN_2() {
     openScene(22, {&Level2A3::Z_22_CLIP_SUB_FUN_1, &Level2A3::Z_22_CLIP_SUB_FUN_2, &Level2A3::Z_22_CLIP_SUB_FUN_3});
 }
 
-void Level2A3::Z_22_CLIP_FUN_3() { openLook(22, {21, 22}); }
+void Level2A3::Z_22_CLIP_FUN_3() { doneLook(22, {21, 22}); }
 
 void Level2A3::Z_22_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(22);

@@ -119,8 +119,4 @@ public:
     puzzle::OrderCount Z17_COUNT;  // the current series
 
 private:
-    // The closed look "a1": "a3" once `done`, else "a1".
-    void closedLook(int n, bool done);
-    // The closed look "a3": stop there and hide the pictures of the items already taken.
-    void openLook(int n, const std::vector<int>& items);
 };

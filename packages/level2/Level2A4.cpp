@@ -33,61 +33,23 @@ Level2A4::Level2A4(Level2& level) : RoomScripts(level, level.Z_CLIP, 4), L(level
 // The closed hotspot: open once its item is in.
 void Level2A4::dropClosed(int n) { hotspot(n)->gotoAndStop(hit(dropZoom(n).flag) == 1 ? "a3" : "a1"); }
 
-void Level2A4::dropOpened(int n) {
-    hotspot(n)->gotoAndStop("a2");
-    ClipPtr s = scene(n);
-    switch (n) {
-    case 23:
-        L.BIND_LABEL(s, "a1", [this] { Z_23_CLIP_SUB_FUN_1(); });
-        L.BIND_LABEL(s, "a2", [this] { Z_23_CLIP_SUB_FUN_2(); });
-        L.BIND_LABEL(s, "a3", [this] { Z_23_CLIP_SUB_FUN_3(); });
-        break;
-    case 24:
-        L.BIND_LABEL(s, "a1", [this] { Z_24_CLIP_SUB_FUN_1(); });
-        L.BIND_LABEL(s, "a2", [this] { Z_24_CLIP_SUB_FUN_2(); });
-        L.BIND_LABEL(s, "a3", [this] { Z_24_CLIP_SUB_FUN_3(); });
-        break;
-    case 25:
-        L.BIND_LABEL(s, "a1", [this] { Z_25_CLIP_SUB_FUN_1(); });
-        L.BIND_LABEL(s, "a2", [this] { Z_25_CLIP_SUB_FUN_2(); });
-        L.BIND_LABEL(s, "a3", [this] { Z_25_CLIP_SUB_FUN_3(); });
-        break;
-    case 26:
-        L.BIND_LABEL(s, "a1", [this] { Z_26_CLIP_SUB_FUN_1(); });
-        L.BIND_LABEL(s, "a2", [this] { Z_26_CLIP_SUB_FUN_2(); });
-        L.BIND_LABEL(s, "a3", [this] { Z_26_CLIP_SUB_FUN_3(); });
-        break;
-    default:
-        break;
-    }
-}
-
 // The open look shows a picture of what lies inside until it is taken.
-void Level2A4::dropClosedOpen(int n) {
-    ClipPtr m = hotspot(n);
-    m->gotoAndStop("a3");
-    const int item = dropZoom(n).offer;
-    if (taken(item))
-        if (ClipPtr pic = m->findChild("obj" + std::to_string(item) + "_0")) pic->visible = false;
-}
+void Level2A4::dropClosedOpen(int n) { doneLook(n, {dropZoom(n).offer}); }
 
 // Waits for its item; the drop plays the scene on.
 void Level2A4::dropWaits(int n) { scene(n)->gotoAndStop(hit(dropZoom(n).flag) == 1 ? "a3" : "a1"); }
 
 void Level2A4::dropPlays() { lock(); }
 
-void Level2A4::dropGives(int n) {
-    unlock();
-    ClipPtr s = scene(n);
-    s->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(s, std::vector<int>{dropZoom(n).offer});
-}
+void Level2A4::dropGives(int n) { rest(n, "a3", {dropZoom(n).offer}); }
 
 void Level2A4::Z_23_FUN() {
     bindHotspot(23, {&Level2A4::Z_23_CLIP_FUN_1, &Level2A4::Z_23_CLIP_FUN_2, &Level2A4::Z_23_CLIP_FUN_3});
 }
 void Level2A4::Z_23_CLIP_FUN_1() { dropClosed(23); }
-void Level2A4::Z_23_CLIP_FUN_2() { dropOpened(23); }
+void Level2A4::Z_23_CLIP_FUN_2() {
+    openScene(23, {&Level2A4::Z_23_CLIP_SUB_FUN_1, &Level2A4::Z_23_CLIP_SUB_FUN_2, &Level2A4::Z_23_CLIP_SUB_FUN_3});
+}
 void Level2A4::Z_23_CLIP_FUN_3() { dropClosedOpen(23); }
 void Level2A4::Z_23_CLIP_SUB_FUN_1() { dropWaits(23); }
 void Level2A4::Z_23_CLIP_SUB_FUN_2() { dropPlays(); }
@@ -97,7 +59,9 @@ void Level2A4::Z_24_FUN() {
     bindHotspot(24, {&Level2A4::Z_24_CLIP_FUN_1, &Level2A4::Z_24_CLIP_FUN_2, &Level2A4::Z_24_CLIP_FUN_3});
 }
 void Level2A4::Z_24_CLIP_FUN_1() { dropClosed(24); }
-void Level2A4::Z_24_CLIP_FUN_2() { dropOpened(24); }
+void Level2A4::Z_24_CLIP_FUN_2() {
+    openScene(24, {&Level2A4::Z_24_CLIP_SUB_FUN_1, &Level2A4::Z_24_CLIP_SUB_FUN_2, &Level2A4::Z_24_CLIP_SUB_FUN_3});
+}
 void Level2A4::Z_24_CLIP_FUN_3() { dropClosedOpen(24); }
 void Level2A4::Z_24_CLIP_SUB_FUN_1() { dropWaits(24); }
 void Level2A4::Z_24_CLIP_SUB_FUN_2() { dropPlays(); }
@@ -107,7 +71,9 @@ void Level2A4::Z_25_FUN() {
     bindHotspot(25, {&Level2A4::Z_25_CLIP_FUN_1, &Level2A4::Z_25_CLIP_FUN_2, &Level2A4::Z_25_CLIP_FUN_3});
 }
 void Level2A4::Z_25_CLIP_FUN_1() { dropClosed(25); }
-void Level2A4::Z_25_CLIP_FUN_2() { dropOpened(25); }
+void Level2A4::Z_25_CLIP_FUN_2() {
+    openScene(25, {&Level2A4::Z_25_CLIP_SUB_FUN_1, &Level2A4::Z_25_CLIP_SUB_FUN_2, &Level2A4::Z_25_CLIP_SUB_FUN_3});
+}
 void Level2A4::Z_25_CLIP_FUN_3() { dropClosedOpen(25); }
 void Level2A4::Z_25_CLIP_SUB_FUN_1() { dropWaits(25); }
 void Level2A4::Z_25_CLIP_SUB_FUN_2() { dropPlays(); }
@@ -117,7 +83,9 @@ void Level2A4::Z_26_FUN() {
     bindHotspot(26, {&Level2A4::Z_26_CLIP_FUN_1, &Level2A4::Z_26_CLIP_FUN_2, &Level2A4::Z_26_CLIP_FUN_3});
 }
 void Level2A4::Z_26_CLIP_FUN_1() { dropClosed(26); }
-void Level2A4::Z_26_CLIP_FUN_2() { dropOpened(26); }
+void Level2A4::Z_26_CLIP_FUN_2() {
+    openScene(26, {&Level2A4::Z_26_CLIP_SUB_FUN_1, &Level2A4::Z_26_CLIP_SUB_FUN_2, &Level2A4::Z_26_CLIP_SUB_FUN_3});
+}
 void Level2A4::Z_26_CLIP_FUN_3() { dropClosedOpen(26); }
 void Level2A4::Z_26_CLIP_SUB_FUN_1() { dropWaits(26); }
 void Level2A4::Z_26_CLIP_SUB_FUN_2() { dropPlays(); }
@@ -126,7 +94,8 @@ void Level2A4::Z_26_CLIP_SUB_FUN_3() { dropGives(26); }
 // ============================================================================ zoom 27: the door
 
 void Level2A4::Z_27_FUN() {
-    bindHotspot(27, {&Level2A4::Z_27_CLIP_FUN_1, &Level2A4::Z_27_CLIP_FUN_2, &Level2A4::Z_27_CLIP_FUN_3, &Level2A4::Z_27_CLIP_FUN_4, &Level2A4::Z_27_CLIP_FUN_5});
+    bindHotspot(27, {&Level2A4::Z_27_CLIP_FUN_1, &Level2A4::Z_27_CLIP_FUN_2, &Level2A4::Z_27_CLIP_FUN_3,
+                     &Level2A4::Z_27_CLIP_FUN_4, &Level2A4::Z_27_CLIP_FUN_5});
 }
 
 // The closed door: open for good once the level was completed, unlocked once the key turned.

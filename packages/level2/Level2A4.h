@@ -108,9 +108,7 @@ private:
     static const DropZoom& dropZoom(int n);
 
     // The shared scripts of zooms 23 .. 26.
-    void bindDropZoom(int n);
     void dropClosed(int n);       // "a1" of the hotspot
-    void dropOpened(int n);       // "a2" of the hotspot: the scene's labels
     void dropClosedOpen(int n);   // "a3" of the hotspot
     void dropWaits(int n);        // "a1" of the scene
     void dropPlays();             // "a2" of the scene

@@ -14,19 +14,6 @@ using pf::MouseEvent;
 using scripts::numbered;
 using scripts::tapped;
 
-void Level3A1::closedLook(int n, int flag, int prize) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr look = m->child(numbered("m", n) + "_2");
-    if (!hit(flag)) {
-        look->gotoAndStop("a1");
-        return;
-    }
-    look->gotoAndStop("a2");
-    if (prize && taken(prize)) look->child(numbered("obj", prize) + "_0")->visible = false;
-}
-
 void Level3A1::twoTargetEnd(int item, int flagA, int flagB, int once) {
     if (hit(flagA) && hit(flagB) && !hit(once)) {
         setHit(once);
@@ -42,7 +29,7 @@ Level3A1::Level3A1(Level3& level) : RoomScripts(level, level.Z_CLIP, 1), L(level
 
 void Level3A1::Z_1_FUN() { bindHotspot(1, {&Level3A1::Z_1_CLIP_FUN_1, &Level3A1::Z_1_CLIP_FUN_2}); }
 
-void Level3A1::Z_1_CLIP_FUN_1() { closedLook(1, F_KEY_IN_M1, 1); }
+void Level3A1::Z_1_CLIP_FUN_1() { closedLookAt(1, hit(F_KEY_IN_M1) ? "a2" : "a1", 1); }
 
 void Level3A1::Z_1_CLIP_FUN_2() {
     openScene(1, {&Level3A1::Z_1_CLIP_SUB_FUN_1, &Level3A1::Z_1_CLIP_SUB_FUN_2, &Level3A1::Z_1_CLIP_SUB_FUN_3});
@@ -63,7 +50,7 @@ void Level3A1::Z_1_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_2_FUN() { bindHotspot(2, {&Level3A1::Z_2_CLIP_FUN_1, &Level3A1::Z_2_CLIP_FUN_2}); }
 
-void Level3A1::Z_2_CLIP_FUN_1() { closedLook(2, F_TOGGLES_SOLVED, 2); }
+void Level3A1::Z_2_CLIP_FUN_1() { closedLookAt(2, hit(F_TOGGLES_SOLVED) ? "a2" : "a1", 2); }
 
 void Level3A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level3A1::Z_2_CLIP_SUB_FUN_1, &Level3A1::Z_2_CLIP_SUB_FUN_2, &Level3A1::Z_2_CLIP_SUB_FUN_3,
@@ -100,7 +87,7 @@ void Level3A1::NUM_CHANGE_FUN_2(const MouseEvent& e) {
 
 void Level3A1::Z_3_FUN() { bindHotspot(3, {&Level3A1::Z_3_CLIP_FUN_1, &Level3A1::Z_3_CLIP_FUN_2}); }
 
-void Level3A1::Z_3_CLIP_FUN_1() { closedLook(3, F_MAGNET_IN_M3, 3); }
+void Level3A1::Z_3_CLIP_FUN_1() { closedLookAt(3, hit(F_MAGNET_IN_M3) ? "a2" : "a1", 3); }
 
 void Level3A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level3A1::Z_3_CLIP_SUB_FUN_1, &Level3A1::Z_3_CLIP_SUB_FUN_2, &Level3A1::Z_3_CLIP_SUB_FUN_3});
@@ -121,7 +108,7 @@ void Level3A1::Z_3_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_4_FUN() { bindHotspot(4, {&Level3A1::Z_4_CLIP_FUN_1, &Level3A1::Z_4_CLIP_FUN_2}); }
 
-void Level3A1::Z_4_CLIP_FUN_1() { closedLook(4, F_LENS_IN, 0); }
+void Level3A1::Z_4_CLIP_FUN_1() { closedLookAt(4, hit(F_LENS_IN) ? "a2" : "a1"); }
 
 void Level3A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level3A1::Z_4_CLIP_SUB_FUN_1, &Level3A1::Z_4_CLIP_SUB_FUN_2, &Level3A1::Z_4_CLIP_SUB_FUN_3});
@@ -140,7 +127,7 @@ void Level3A1::Z_4_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_5_FUN() { bindHotspot(5, {&Level3A1::Z_5_CLIP_FUN_1, &Level3A1::Z_5_CLIP_FUN_2}); }
 
-void Level3A1::Z_5_CLIP_FUN_1() { closedLook(5, F_MAGNET_IN_M5, 4); }
+void Level3A1::Z_5_CLIP_FUN_1() { closedLookAt(5, hit(F_MAGNET_IN_M5) ? "a2" : "a1", 4); }
 
 void Level3A1::Z_5_CLIP_FUN_2() {
     openScene(5, {&Level3A1::Z_5_CLIP_SUB_FUN_1, &Level3A1::Z_5_CLIP_SUB_FUN_2, &Level3A1::Z_5_CLIP_SUB_FUN_3});
@@ -161,7 +148,7 @@ void Level3A1::Z_5_CLIP_SUB_FUN_3() {
 
 void Level3A1::Z_6_FUN() { bindHotspot(6, {&Level3A1::Z_6_CLIP_FUN_1, &Level3A1::Z_6_CLIP_FUN_2}); }
 
-void Level3A1::Z_6_CLIP_FUN_1() { closedLook(6, F_BATTERY_IN, 0); }
+void Level3A1::Z_6_CLIP_FUN_1() { closedLookAt(6, hit(F_BATTERY_IN) ? "a2" : "a1"); }
 
 void Level3A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level3A1::Z_6_CLIP_SUB_FUN_1, &Level3A1::Z_6_CLIP_SUB_FUN_2, &Level3A1::Z_6_CLIP_SUB_FUN_3});

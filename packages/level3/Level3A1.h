@@ -90,9 +90,6 @@ public:
     void Z_6_CLIP_SUB_FUN_3();
 
 private:
-    // The "a1" handler of every hotspot: stops there; the closed look m<n>_2 shows "a2" once
-    // flag is set (its copy of the prize hidden once the prize is taken), "a1" before.
-    void closedLook(int n, int flag, int prize);
     // The end of a use of a two-target item: the scene that finds both flags set takes it out
     // of the strip (once, by its own flag); otherwise it shows the item again.
     void twoTargetEnd(int item, int flagA, int flagB, int once);

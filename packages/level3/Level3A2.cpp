@@ -14,15 +14,6 @@ using pf::MouseEvent;
 using scripts::numbered;
 using scripts::tapped;
 
-void Level3A2::closedLook(int n, const char* label, int prize) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr look = m->child(numbered("m", n) + "_2");
-    look->gotoAndStop(label);
-    if (prize && taken(prize)) look->child(numbered("obj", prize) + "_0")->visible = false;
-}
-
 Level3A2::Level3A2(Level3& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
 
 // ============================================================================ zoom 7: the strongbox
@@ -31,9 +22,9 @@ void Level3A2::Z_7_FUN() { bindHotspot(7, {&Level3A2::Z_7_CLIP_FUN_1, &Level3A2:
 
 void Level3A2::Z_7_CLIP_FUN_1() {
     if (hit(F_DIAL7_SOLVED))
-        closedLook(7, "a2", 7);
+        closedLookAt(7, "a2", 7);
     else
-        closedLook(7, "a1", 0);
+        closedLookAt(7, "a1");
 }
 
 void Level3A2::Z_7_CLIP_FUN_2() {
@@ -71,7 +62,7 @@ void Level3A2::NUM_CHANGE_FUN_7(const MouseEvent& e) {
 
 void Level3A2::Z_8_FUN() { bindHotspot(8, {&Level3A2::Z_8_CLIP_FUN_1, &Level3A2::Z_8_CLIP_FUN_2}); }
 
-void Level3A2::Z_8_CLIP_FUN_1() { closedLook(8, hit(F_CODE_SHOWN) ? "a2" : "a1", 0); }
+void Level3A2::Z_8_CLIP_FUN_1() { closedLookAt(8, hit(F_CODE_SHOWN) ? "a2" : "a1"); }
 
 void Level3A2::Z_8_CLIP_FUN_2() {
     openScene(8, {&Level3A2::Z_8_CLIP_SUB_FUN_1, &Level3A2::Z_8_CLIP_SUB_FUN_2, &Level3A2::Z_8_CLIP_SUB_FUN_3});
@@ -92,9 +83,9 @@ void Level3A2::Z_9_FUN() { bindHotspot(9, {&Level3A2::Z_9_CLIP_FUN_1, &Level3A2:
 
 void Level3A2::Z_9_CLIP_FUN_1() {
     if (hit(F_BUTTONS_SOLVED))
-        closedLook(9, "a2", 8);
+        closedLookAt(9, "a2", 8);
     else
-        closedLook(9, "a1", 0);
+        closedLookAt(9, "a1");
 }
 
 void Level3A2::Z_9_CLIP_FUN_2() {
@@ -215,11 +206,11 @@ void Level3A2::Z_11_FUN() { bindHotspot(11, {&Level3A2::Z_11_CLIP_FUN_1, &Level3
 
 void Level3A2::Z_11_CLIP_FUN_1() {
     if (hit(F_BULB_IN))
-        closedLook(11, "a3", 10);
+        closedLookAt(11, "a3", 10);
     else if (hit(F_FUSE_IN))
-        closedLook(11, "a2", 0);
+        closedLookAt(11, "a2");
     else
-        closedLook(11, "a1", 0);
+        closedLookAt(11, "a1");
 }
 
 void Level3A2::Z_11_CLIP_FUN_2() {
@@ -250,9 +241,9 @@ void Level3A2::Z_12_FUN() { bindHotspot(12, {&Level3A2::Z_12_CLIP_FUN_1, &Level3
 
 void Level3A2::Z_12_CLIP_FUN_1() {
     if (hit(F_CARD_IN))
-        closedLook(12, "a2", 12);
+        closedLookAt(12, "a2", 12);
     else
-        closedLook(12, "a1", 0);
+        closedLookAt(12, "a1");
 }
 
 void Level3A2::Z_12_CLIP_FUN_2() {

@@ -109,6 +109,4 @@ public:
     void Z_12_CLIP_SUB_FUN_3();
 
 private:
-    // The closed look m<n>_2 at label; its copy of the prize hidden once the prize is taken.
-    void closedLook(int n, const char* label, int prize);
 };

@@ -22,16 +22,6 @@ constexpr int ROOM = 3;  // Clip3, room view a3
 
 }  // namespace
 
-void Level3A3::closedLook(int n, const char* look, int prize) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr closed = m->child(numbered("m", n) + "_2");
-    closed->gotoAndStop(look);
-    if (prize && taken(prize))
-        if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
-}
-
 Level3A3::Level3A3(Level3& level)
     : RoomScripts(level, level.Z_CLIP, 3), L(level), Z_20_CLIP_swap(level, Z20_TILES, "Z_20_CLIP_fun1") {}
 
@@ -39,7 +29,7 @@ Level3A3::Level3A3(Level3& level)
 
 void Level3A3::Z_13_FUN() { bindHotspot(13, {&Level3A3::Z_13_CLIP_FUN_1, &Level3A3::Z_13_CLIP_FUN_2}); }
 
-void Level3A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_M13_CLOSED) ? "a2" : "a1", 0); }
+void Level3A3::Z_13_CLIP_FUN_1() { closedLookAt(13, hit(F_M13_CLOSED) ? "a2" : "a1"); }
 
 void Level3A3::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level3A3::Z_13_CLIP_SUB_FUN_1, &Level3A3::Z_13_CLIP_SUB_FUN_2, &Level3A3::Z_13_CLIP_SUB_FUN_3});
@@ -60,9 +50,9 @@ void Level3A3::Z_14_FUN() { bindHotspot(14, {&Level3A3::Z_14_CLIP_FUN_1, &Level3
 
 void Level3A3::Z_14_CLIP_FUN_1() {
     if (hit(F_SPRING_IN))
-        closedLook(14, "a3", 13);
+        closedLookAt(14, "a3", 13);
     else
-        closedLook(14, hit(F_DISC_IN) ? "a2" : "a1", 0);
+        closedLookAt(14, hit(F_DISC_IN) ? "a2" : "a1");
 }
 
 void Level3A3::Z_14_CLIP_FUN_2() {
@@ -93,9 +83,9 @@ void Level3A3::Z_15_FUN() { bindHotspot(15, {&Level3A3::Z_15_CLIP_FUN_1, &Level3
 
 void Level3A3::Z_15_CLIP_FUN_1() {
     if (hit(F_OIL_IN))
-        closedLook(15, "a2", 14);
+        closedLookAt(15, "a2", 14);
     else
-        closedLook(15, "a1", 0);
+        closedLookAt(15, "a1");
 }
 
 void Level3A3::Z_15_CLIP_FUN_2() {
@@ -140,9 +130,9 @@ void Level3A3::Z_16_FUN() { bindHotspot(16, {&Level3A3::Z_16_CLIP_FUN_1, &Level3
 
 void Level3A3::Z_16_CLIP_FUN_1() {
     if (hit(F_KEY_IN_M16))
-        closedLook(16, "a2", 16);
+        closedLookAt(16, "a2", 16);
     else
-        closedLook(16, "a1", 0);
+        closedLookAt(16, "a1");
 }
 
 void Level3A3::Z_16_CLIP_FUN_2() {
@@ -173,9 +163,9 @@ void Level3A3::Z_17_FUN() { bindHotspot(17, {&Level3A3::Z_17_CLIP_FUN_1, &Level3
 
 void Level3A3::Z_17_CLIP_FUN_1() {
     if (hit(F_LEVER_IN))
-        closedLook(17, "a2", 17);
+        closedLookAt(17, "a2", 17);
     else
-        closedLook(17, "a1", 0);
+        closedLookAt(17, "a1");
 }
 
 void Level3A3::Z_17_CLIP_FUN_2() {
@@ -233,9 +223,8 @@ void Level3A3::Z_19_CLIP_FUN_1() {
     look->gotoAndStop("a2");
     // The door: it opens once, and stands open on every later showing.
     ClipPtr door = look->child("door");
-    L.BIND_LABEL(door, "a3", [this] { Z_19_CLIP_door_FUN_3(); });
-    L.BIND_LABEL(door, "a2", [this] { Z_19_CLIP_door_FUN_2(); });
-    L.BIND_LABEL(door, "a1", [this] { Z_19_CLIP_door_FUN_1(); });
+    bindLabels(door, {&Level3A3::Z_19_CLIP_door_FUN_1, &Level3A3::Z_19_CLIP_door_FUN_2,
+                      &Level3A3::Z_19_CLIP_door_FUN_3});
 }
 
 void Level3A3::Z_19_CLIP_FUN_2() {
@@ -288,9 +277,9 @@ void Level3A3::Z_20_FUN() { bindHotspot(20, {&Level3A3::Z_20_CLIP_FUN_1, &Level3
 
 void Level3A3::Z_20_CLIP_FUN_1() {
     if (hit(F_TILES_SOLVED))
-        closedLook(20, "a2", 28);
+        closedLookAt(20, "a2", 28);
     else
-        closedLook(20, "a1", 0);
+        closedLookAt(20, "a1");
 }
 
 void Level3A3::Z_20_CLIP_FUN_2() {

@@ -148,9 +148,6 @@ public:
     void Z_21_CLIP_FUN_3();
 
 private:
-    // The "a1" handler of a hotspot: stops there; the closed look m<n>_2 goes to `look`, and
-    // there its copy of the prize is hidden once the prize is taken (prize 0: none).
-    void closedLook(int n, const char* look, int prize);
 
     bool m21Turning_ = false;  // m21 plays its own animation, from "a2" on
 };

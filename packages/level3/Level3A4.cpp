@@ -34,16 +34,6 @@ const Level3A4::DropZoom& Level3A4::dropZoom(int n) {
     throw std::logic_error("level 3, room view a4: zoom " + std::to_string(n) + " does not close itself");
 }
 
-void Level3A4::closedLook(int n, const char* look, int prize) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr closed = m->child(numbered("m", n) + "_2");
-    closed->gotoAndStop(look);
-    if (prize && taken(prize))
-        if (ClipPtr copy = closed->findChild(numbered("obj", prize) + "_0")) copy->visible = false;
-}
-
 Level3A4::Level3A4(Level3& level) : RoomScripts(level, level.Z_CLIP, 4), L(level) {}
 
 // ============================================================================ zoom 22: the safe
@@ -52,9 +42,9 @@ void Level3A4::Z_22_FUN() { bindHotspot(22, {&Level3A4::Z_22_CLIP_FUN_1, &Level3
 
 void Level3A4::Z_22_CLIP_FUN_1() {
     if (hit(F_DIAL_SOLVED))
-        closedLook(22, "a2", 18);
+        closedLookAt(22, "a2", 18);
     else
-        closedLook(22, "a1", 0);
+        closedLookAt(22, "a1");
 }
 
 void Level3A4::Z_22_CLIP_FUN_2() {
@@ -95,11 +85,11 @@ void Level3A4::Z_23_FUN() { bindHotspot(23, {&Level3A4::Z_23_CLIP_FUN_1, &Level3
 
 void Level3A4::Z_23_CLIP_FUN_1() {
     if (hit(F_CHIP_IN))
-        closedLook(23, "a4", 21);
+        closedLookAt(23, "a4", 21);
     else if (hit(F_COIN_IN))
-        closedLook(23, "a3", 0);
+        closedLookAt(23, "a3");
     else
-        closedLook(23, hit(F_TOKEN_IN) ? "a2" : "a1", 0);
+        closedLookAt(23, hit(F_TOKEN_IN) ? "a2" : "a1");
 }
 
 void Level3A4::Z_23_CLIP_FUN_2() {
@@ -138,7 +128,7 @@ void Level3A4::Z_23_CLIP_SUB_FUN_7() { rest(23, "a7", {21}); }
 
 // ============================================================================ zooms 24 .. 26
 
-void Level3A4::dropClosed(int n) { closedLook(n, hit(dropZoom(n).dropFlag) ? "a2" : "a1", 0); }
+void Level3A4::dropClosed(int n) { closedLookAt(n, hit(dropZoom(n).dropFlag) ? "a2" : "a1"); }
 
 void Level3A4::dropWaits(int n) { goTo(scene(n), hit(dropZoom(n).dropFlag) ? "a3" : "a1"); }
 

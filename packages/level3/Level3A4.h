@@ -113,9 +113,6 @@ public:
     void Z_28_CLIP_FUN_4();
 
 private:
-    // The "a1" handler of a hotspot: stops there; the closed look m<n>_2 goes to `look`, and
-    // there its copy of the prize is hidden once the prize is taken (prize 0: none).
-    void closedLook(int n, const char* look, int prize);
     static const DropZoom& dropZoom(int n);
 
     // The shared scripts of zooms 24 .. 26.

@@ -24,14 +24,6 @@ void Level4A1::hideTaken(const ClipPtr& look, int item, int piece) {
     if (gone) look->child(numbered("obj", item) + "_" + std::to_string(piece))->visible = false;
 }
 
-ClipPtr Level4A1::closedLook(int n, const char* look) {
-    ClipPtr m = hotspot(n);
-    m->gotoAndStop("a1");
-    ClipPtr c = m->child(numbered("m", n) + "_2");
-    c->gotoAndStop(look);
-    return c;
-}
-
 Level4A1::Level4A1(Level4& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
 
 // ============================================================================ binders
@@ -46,7 +38,7 @@ void Level4A1::Z_7_FUN() { bindHotspot(7, {&Level4A1::Z_7_CLIP_FUN_1, &Level4A1:
 
 // ============================================================================ zoom 1: the shelf
 
-void Level4A1::Z_1_CLIP_FUN_1() { closedLook(1, taken(1) ? "a2" : "a1"); }
+void Level4A1::Z_1_CLIP_FUN_1() { closedLookAt(1, taken(1) ? "a2" : "a1"); }
 
 void Level4A1::Z_1_CLIP_FUN_2() { openScene(1, {&Level4A1::Z_1_CLIP_SUB_FUN_1}); }
 
@@ -59,10 +51,10 @@ void Level4A1::Z_1_CLIP_SUB_FUN_1() {
 
 void Level4A1::Z_2_CLIP_FUN_1() {
     if (!hit(F_WHEEL_IN)) {
-        closedLook(2, "a1");
+        closedLookAt(2, "a1");
         return;
     }
-    hideTaken(closedLook(2, "a2"), 7);
+    hideTaken(closedLookAt(2, "a2"), 7);
 }
 
 void Level4A1::Z_2_CLIP_FUN_2() {
@@ -82,10 +74,10 @@ void Level4A1::Z_2_CLIP_SUB_FUN_3() { rest(2, "a3", {7}); }
 
 void Level4A1::Z_3_CLIP_FUN_1() {
     if (!hit(F_HAMMER_IN_3)) {
-        closedLook(3, "a1");
+        closedLookAt(3, "a1");
         return;
     }
-    hideTaken(closedLook(3, "a2"), 15, 3);
+    hideTaken(closedLookAt(3, "a2"), 15, 3);
 }
 
 void Level4A1::Z_3_CLIP_FUN_2() {
@@ -117,7 +109,7 @@ void Level4A1::Z_3_CLIP_SUB_FUN_3() {
 
 // ============================================================================ zoom 4: the viewer
 
-void Level4A1::Z_4_CLIP_FUN_1() { closedLook(4, hit(F_LENS_IN) ? "a2" : "a1"); }
+void Level4A1::Z_4_CLIP_FUN_1() { closedLookAt(4, hit(F_LENS_IN) ? "a2" : "a1"); }
 
 void Level4A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level4A1::Z_4_CLIP_SUB_FUN_1, &Level4A1::Z_4_CLIP_SUB_FUN_2, &Level4A1::Z_4_CLIP_SUB_FUN_3,
@@ -158,10 +150,10 @@ void Level4A1::Z_4_CLIP_SUB_FUN_4() {
 
 void Level4A1::Z_5_CLIP_FUN_1() {
     if (hit(F_TILE_DONE)) {
-        hideTaken(closedLook(5, "a2"), 3);
+        hideTaken(closedLookAt(5, "a2"), 3);
         return;
     }
-    showSlots(closedLook(5, "a1"));
+    showSlots(closedLookAt(5, "a1"));
 }
 
 void Level4A1::Z_5_CLIP_FUN_2() {
@@ -211,10 +203,10 @@ void Level4A1::Z_5_CLIP_SUB_FUN_4() { rest(5, "a4", {3}); }
 
 void Level4A1::Z_6_CLIP_FUN_1() {
     if (!hit(F_CHISEL_IN)) {
-        closedLook(6, "a1");
+        closedLookAt(6, "a1");
         return;
     }
-    hideTaken(closedLook(6, "a2"), 17);
+    hideTaken(closedLookAt(6, "a2"), 17);
 }
 
 void Level4A1::Z_6_CLIP_FUN_2() {
@@ -234,10 +226,10 @@ void Level4A1::Z_6_CLIP_SUB_FUN_3() { rest(6, "a3", {17}); }
 
 void Level4A1::Z_7_CLIP_FUN_1() {
     if (hit(F_GEAR_IN)) {
-        hideTaken(closedLook(7, "a3"), 10);
+        hideTaken(closedLookAt(7, "a3"), 10);
         return;
     }
-    closedLook(7, hit(F_FUSE_IN) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing
+    closedLookAt(7, hit(F_FUSE_IN) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing
 }
 
 void Level4A1::Z_7_CLIP_FUN_2() {

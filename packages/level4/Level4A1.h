@@ -94,9 +94,6 @@ public:
     void Z_7_CLIP_SUB_FUN_4();
 
 private:
-    // The "a1" handler of every hotspot: stops there and sends the closed look m<n>_2 to
-    // look; returns the closed look.
-    pf::ClipPtr closedLook(int n, const char* look);
     // Shows or hides the slots s1 .. s3 of a clip by flags 7 .. 9.
     void showSlots(const pf::ClipPtr& clip);
     // A copy obj<item>_<piece> in a used closed look disappears once it is taken.

@@ -25,8 +25,6 @@ constexpr int ROOM = 2;  // Clip2
 
 }  // namespace
 
-ClipPtr Level4A2::look(int n) const { return hotspot(n)->child(numbered("m", n) + "_2"); }
-
 void Level4A2::hideTaken(const ClipPtr& closed, int item) {
     if (taken(item)) closed->child(numbered("obj", item) + "_0")->visible = false;
 }
@@ -64,7 +62,7 @@ void Level4A2::Z_24_FUN() {
 
 void Level4A2::Z_8_CLIP_FUN_1() {
     hotspot(8)->gotoAndStop("a1");
-    ClipPtr closed = look(8);
+    ClipPtr closed = lookOf(8);
     if (!hit(F_ZOOM8_TAPPED)) {
         closed->gotoAndStop("a1");
         return;
@@ -74,12 +72,7 @@ void Level4A2::Z_8_CLIP_FUN_1() {
 }
 
 void Level4A2::Z_8_CLIP_FUN_2() {
-    ClipPtr m = hotspot(8);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m8_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_8_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_8_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_8_CLIP_SUB_FUN_1(); });
+    openScene(8, {&Level4A2::Z_8_CLIP_SUB_FUN_1, &Level4A2::Z_8_CLIP_SUB_FUN_2, &Level4A2::Z_8_CLIP_SUB_FUN_3});
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_1() {
@@ -109,7 +102,7 @@ void Level4A2::Z_8_CLIP_SUB_FUN_3() {
 
 void Level4A2::Z_9_CLIP_FUN_1() {
     hotspot(9)->gotoAndStop("a1");
-    ClipPtr closed = look(9);
+    ClipPtr closed = lookOf(9);
     if (!hit(F_DIAL9_SOLVED)) {
         closed->gotoAndStop("a1");
         return;
@@ -119,13 +112,8 @@ void Level4A2::Z_9_CLIP_FUN_1() {
 }
 
 void Level4A2::Z_9_CLIP_FUN_2() {
-    ClipPtr m = hotspot(9);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m9_1");
-    L.BIND_LABEL(s, "a4", [this] { Z_9_CLIP_SUB_FUN_4(); });
-    L.BIND_LABEL(s, "a3", [this] { Z_9_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_9_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_9_CLIP_SUB_FUN_1(); });
+    openScene(9, {&Level4A2::Z_9_CLIP_SUB_FUN_1, &Level4A2::Z_9_CLIP_SUB_FUN_2, &Level4A2::Z_9_CLIP_SUB_FUN_3,
+                  &Level4A2::Z_9_CLIP_SUB_FUN_4});
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_1() {
@@ -165,11 +153,7 @@ void Level4A2::Z_9_CLIP_SUB_FUN_4() {
 void Level4A2::Z_10_CLIP_FUN_1() { hotspot(10)->gotoAndStop("a1"); }  // no closed look of its own
 
 void Level4A2::Z_10_CLIP_FUN_2() {
-    ClipPtr m = hotspot(10);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m10_1");
-    L.BIND_LABEL(s, "a2", [this] { Z_10_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_10_CLIP_SUB_FUN_1(); });
+    openScene(10, {&Level4A2::Z_10_CLIP_SUB_FUN_1, &Level4A2::Z_10_CLIP_SUB_FUN_2});
 }
 
 void Level4A2::Z_10_CLIP_SUB_FUN_1() {
@@ -187,16 +171,11 @@ void Level4A2::Z_10_CLIP_SUB_FUN_2() {
 
 void Level4A2::Z_11_CLIP_FUN_1() {
     hotspot(11)->gotoAndStop("a1");
-    look(11)->gotoAndStop(hit(F_BULB_IN) ? "a2" : "a1");
+    lookOf(11)->gotoAndStop(hit(F_BULB_IN) ? "a2" : "a1");
 }
 
 void Level4A2::Z_11_CLIP_FUN_2() {
-    ClipPtr m = hotspot(11);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m11_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_11_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_11_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_11_CLIP_SUB_FUN_1(); });
+    openScene(11, {&Level4A2::Z_11_CLIP_SUB_FUN_1, &Level4A2::Z_11_CLIP_SUB_FUN_2, &Level4A2::Z_11_CLIP_SUB_FUN_3});
 }
 
 void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(F_BULB_IN) ? "a3" : "a1"); }  // waits for the bulb, item 16
@@ -220,14 +199,13 @@ void Level4A2::Z_12_CLIP_FUN_1() {
     // The zoom is being closed: the room view's handler runs next and binds the hotspot again.
     // The hatch swings open only then, after the room view has set its arrows.
     if (L.GME_TOPCOUNT == 12) return;
-    ClipPtr closed = look(12);
-    L.BIND_LABEL(closed, "a3", [this] { Z_12_CLIP_SUB2_FUN_3(); });
-    L.BIND_LABEL(closed, "a2", [this] { Z_12_CLIP_SUB2_FUN_2(); });
-    L.BIND_LABEL(closed, "a1", [this] { Z_12_CLIP_SUB2_FUN_1(); });
+    ClipPtr closed = lookOf(12);
+    bindLabels(closed, {&Level4A2::Z_12_CLIP_SUB2_FUN_1, &Level4A2::Z_12_CLIP_SUB2_FUN_2,
+                        &Level4A2::Z_12_CLIP_SUB2_FUN_3});
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_1() {
-    ClipPtr closed = look(12);
+    ClipPtr closed = lookOf(12);
     if (hit(F_WAY_UP_OPEN)) {
         closed->gotoAndStop("a3");
         return;
@@ -243,17 +221,12 @@ void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_3() {
-    look(12)->gotoAndStop("a3");
+    lookOf(12)->gotoAndStop("a3");
     unlock();
 }
 
 void Level4A2::Z_12_CLIP_FUN_2() {
-    ClipPtr m = hotspot(12);
-    m->gotoAndStop("a2");
-    ClipPtr s = m->child("m12_1");
-    L.BIND_LABEL(s, "a3", [this] { Z_12_CLIP_SUB_FUN_3(); });
-    L.BIND_LABEL(s, "a2", [this] { Z_12_CLIP_SUB_FUN_2(); });
-    L.BIND_LABEL(s, "a1", [this] { Z_12_CLIP_SUB_FUN_1(); });
+    openScene(12, {&Level4A2::Z_12_CLIP_SUB_FUN_1, &Level4A2::Z_12_CLIP_SUB_FUN_2, &Level4A2::Z_12_CLIP_SUB_FUN_3});
 }
 
 void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(F_ROD_IN) ? "a3" : "a1"); }  // waits for the rod, item 14

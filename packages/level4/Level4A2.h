@@ -91,6 +91,5 @@ public:
     void Z_24_CLIP_FUN_3();
 
 private:
-    pf::ClipPtr look(int n) const;     // m<n>_2 of the closed hotspot m<n>, or null
     void hideTaken(const pf::ClipPtr& look, int item);
 };

@@ -22,25 +22,6 @@ constexpr int ROOM = 3;  // Clip3, room view a3
 
 }  // namespace
 
-ClipPtr Level4A3::look(int n) const {
-    ClipPtr m = hotspot(n);
-    return m ? m->findChild(numbered("m", n) + "_2") : nullptr;
-}
-
-void Level4A3::closedLook(int n, bool used, int item, int piece) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr c = m->child(numbered("m", n) + "_2");
-    c->gotoAndStop(used ? "a2" : "a1");
-    // A single item's picture is obj<item>_0; piece k of an item in pieces is obj<item>_<k>.
-    const bool inPieces = L.OBJECTTAKE_ARR[static_cast<std::size_t>(item)].size() > 2;
-    if (used && item > 0 && taken(item, piece))
-        if (ClipPtr picture =
-                c->findChild(numbered("obj", item) + "_" + std::to_string(inPieces ? piece : 0)))
-            picture->visible = false;
-}
-
 void Level4A3::playSolved(int n) {
     L.AFTER(SOLVED_MS, [this, n] {
         if (ClipPtr s = scene(n)) s->gotoAndPlay("a3");
@@ -82,7 +63,7 @@ void Level4A3::Z_25_FUN() {
 // The hammer's second place: whichever of zooms 3 and 13 takes it last removes it from the
 // strip; the first one gives it back. Gives piece 1 of the tile.
 
-void Level4A3::Z_13_CLIP_FUN_1() { closedLook(13, hit(F_HAMMER_IN_13), I_TILE, 1); }
+void Level4A3::Z_13_CLIP_FUN_1() { closedLookAt(13, hit(F_HAMMER_IN_13) ? "a2" : "a1", I_TILE, 1); }
 
 void Level4A3::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level4A3::Z_13_CLIP_SUB_FUN_1, &Level4A3::Z_13_CLIP_SUB_FUN_2, &Level4A3::Z_13_CLIP_SUB_FUN_3});
@@ -120,7 +101,7 @@ void Level4A3::Z_13_CLIP_SUB_FUN_3() {
 // A panel with two buttons. Eight presses make a series, judged only after the eighth; it
 // opens for 1, 2, 2, 1, 1, 1, 2, 2 once the note (item 7) has been read. Gives item 8.
 
-void Level4A3::Z_14_CLIP_FUN_1() { closedLook(14, hit(F_BUTTONS_DONE), I_BOX); }
+void Level4A3::Z_14_CLIP_FUN_1() { closedLookAt(14, hit(F_BUTTONS_DONE) ? "a2" : "a1", I_BOX); }
 
 void Level4A3::Z_14_CLIP_FUN_2() {
     openScene(14, {&Level4A3::Z_14_CLIP_SUB_FUN_1, &Level4A3::Z_14_CLIP_SUB_FUN_2, &Level4A3::Z_14_CLIP_SUB_FUN_3,
@@ -202,7 +183,7 @@ void Level4A3::Z_14_CLIP_SUB_FUN_4() { orderGives(14, I_BOX); }
 // (flag 11) it opens; with every cell down in any other order they all come up again.
 // Gives item 4.
 
-void Level4A3::Z_15_CLIP_FUN_1() { closedLook(15, hit(F_CELLS_DONE), I_BOOK); }
+void Level4A3::Z_15_CLIP_FUN_1() { closedLookAt(15, hit(F_CELLS_DONE) ? "a2" : "a1", I_BOOK); }
 
 void Level4A3::Z_15_CLIP_FUN_2() {
     openScene(15, {&Level4A3::Z_15_CLIP_SUB_FUN_1, &Level4A3::Z_15_CLIP_SUB_FUN_2, &Level4A3::Z_15_CLIP_SUB_FUN_3,
@@ -273,7 +254,7 @@ void Level4A3::Z_15_CLIP_SUB_FUN_4() { orderGives(15, I_BOOK); }
 // ============================================================================ zooms 16 and 17
 
 // A crack in the wall with piece 2 of the tile in it.
-void Level4A3::Z_16_CLIP_FUN_1() { closedLook(16, taken(I_TILE, 2)); }
+void Level4A3::Z_16_CLIP_FUN_1() { closedLookAt(16, taken(I_TILE, 2) ? "a2" : "a1"); }
 
 void Level4A3::Z_16_CLIP_FUN_2() { openScene(16, {&Level4A3::Z_16_CLIP_SUB_FUN_1}); }
 
@@ -285,7 +266,7 @@ void Level4A3::Z_16_CLIP_SUB_FUN_1() {
 }
 
 // A niche behind the pedestal, shut until the gem is in; the rod lies in it.
-void Level4A3::Z_17_CLIP_FUN_1() { closedLook(17, taken(I_ROD)); }
+void Level4A3::Z_17_CLIP_FUN_1() { closedLookAt(17, taken(I_ROD) ? "a2" : "a1"); }
 
 void Level4A3::Z_17_CLIP_FUN_2() { openScene(17, {&Level4A3::Z_17_CLIP_SUB_FUN_1}); }
 
@@ -342,7 +323,7 @@ void Level4A3::Z_18_CLIP_SUB_FUN_3() {
 // The closed look: open for good once the level was completed; the escape starts, under the
 // input lock, once the key is in.
 void Level4A3::Z_18_CLIP_SUB2_FUN_1() {
-    ClipPtr c = look(18);
+    ClipPtr c = lookOf(18);
     if (!c) return;
     if (hit(F_ESCAPED)) {
         c->gotoAndStop("a4");
@@ -365,7 +346,7 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_2() {
 
 // Wide open: the root's end-of-level overlay takes over and ends with the final page.
 void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
-    if (ClipPtr c = look(18)) c->gotoAndStop("a3");
+    if (ClipPtr c = lookOf(18)) c->gotoAndStop("a3");
     L.END_OVERLAY_FUN();
 }
 
@@ -373,7 +354,7 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
 // at once, without the overlay.
 void Level4A3::Z_18_CLIP_SUB2_FUN_4() {
     unlock();
-    if (ClipPtr c = look(18)) c->gotoAndStop("a4");
+    if (ClipPtr c = lookOf(18)) c->gotoAndStop("a4");
     L.REMOVE_LIST();
     L.GAME_LEVEL->gotoAndStop("FinalPage");
 }

@@ -111,11 +111,7 @@ public:
     static constexpr double GATE_CLOSE_MS = 100;  // the gate's zoom closes itself
 
 private:
-    pf::ClipPtr look(int n) const;     // m<n>_2 of the hotspot, or null while it is open
 
-    // The closed hotspot: stopped on "a1", its look on "a2" once used, where the picture of
-    // what the zoom gives (obj<item>_<piece>) is hidden once it has been taken.
-    void closedLook(int n, bool used, int item = 0, int piece = 1);
     void orderPlays(int n);   // "a3" of an order puzzle
     void orderGives(int n, int item);
     void playSolved(int n);   // the solved puzzle plays on from "a3" a moment later

@@ -13,16 +13,6 @@ using pf::MouseEvent;
 
 using scripts::numbered;
 
-void Level4A4::closedLook(int n, bool used, int item) {
-    ClipPtr m = hotspot(n);
-    if (!m) return;
-    m->gotoAndStop("a1");
-    ClipPtr c = m->child(numbered("m", n) + "_2");
-    c->gotoAndStop(used ? "a2" : "a1");
-    if (used && item > 0 && taken(item))
-        if (ClipPtr picture = c->findChild(numbered("obj", item) + "_0")) picture->visible = false;
-}
-
 Level4A4::Level4A4(Level4& level) : RoomScripts(level, level.Z_CLIP, 4), L(level) {}
 
 // ============================================================================ binders
@@ -36,7 +26,7 @@ void Level4A4::Z_23_FUN() { bindHotspot(23, {&Level4A4::Z_23_CLIP_FUN_1, &Level4
 // ============================================================================ zoom 19
 // A drawer opened with a tap; the bulb (item 16) lies in it.
 
-void Level4A4::Z_19_CLIP_FUN_1() { closedLook(19, hit(F_DRAWER_OPEN)); }
+void Level4A4::Z_19_CLIP_FUN_1() { closedLookAt(19, hit(F_DRAWER_OPEN) ? "a2" : "a1"); }
 
 void Level4A4::Z_19_CLIP_FUN_2() {
     openScene(19, {&Level4A4::Z_19_CLIP_SUB_FUN_1, &Level4A4::Z_19_CLIP_SUB_FUN_2, &Level4A4::Z_19_CLIP_SUB_FUN_3});
@@ -72,7 +62,7 @@ void Level4A4::Z_19_CLIP_SUB_FUN_3() {
 // the clue has been seen; before that the elements just turn. There is no tap limit.
 
 // Zoom 20: four wheels, 1 to 10 each; the code 8, 5, 4, 7 shows in zoom 11. Gives item 9.
-void Level4A4::Z_20_CLIP_FUN_1() { closedLook(20, hit(F_DIAL20_SOLVED), 9); }
+void Level4A4::Z_20_CLIP_FUN_1() { closedLookAt(20, hit(F_DIAL20_SOLVED) ? "a2" : "a1", 9); }
 
 void Level4A4::Z_20_CLIP_FUN_2() {
     openScene(20, {&Level4A4::Z_20_CLIP_SUB_FUN_1, &Level4A4::Z_20_CLIP_SUB_FUN_2, &Level4A4::Z_20_CLIP_SUB_FUN_3,
@@ -92,7 +82,7 @@ void Level4A4::Z_20_CLIP_SUB_FUN_4() { rest(20, "a4", {9}); }
 
 // Zoom 21: eight switches, each 1 (up) or 2 (down); the pattern shows in zoom 22. Gives
 // item 20.
-void Level4A4::Z_21_CLIP_FUN_1() { closedLook(21, hit(F_SWITCHES_SOLVED), 20); }
+void Level4A4::Z_21_CLIP_FUN_1() { closedLookAt(21, hit(F_SWITCHES_SOLVED) ? "a2" : "a1", 20); }
 
 void Level4A4::Z_21_CLIP_FUN_2() {
     openScene(21, {&Level4A4::Z_21_CLIP_SUB_FUN_1, &Level4A4::Z_21_CLIP_SUB_FUN_2, &Level4A4::Z_21_CLIP_SUB_FUN_3,
@@ -112,7 +102,7 @@ void Level4A4::Z_21_CLIP_SUB_FUN_4() { rest(21, "a4", {20}); }
 
 // Zoom 23: three wheels, 1 to 5 each; the code 5, 3, 2 is on the map (item 20), which the
 // opened lock uses up. Gives item 21, the golden key.
-void Level4A4::Z_23_CLIP_FUN_1() { closedLook(23, hit(F_DIAL23_SOLVED), 21); }
+void Level4A4::Z_23_CLIP_FUN_1() { closedLookAt(23, hit(F_DIAL23_SOLVED) ? "a2" : "a1", 21); }
 
 void Level4A4::Z_23_CLIP_FUN_2() {
     openScene(23, {&Level4A4::Z_23_CLIP_SUB_FUN_1, &Level4A4::Z_23_CLIP_SUB_FUN_2, &Level4A4::Z_23_CLIP_SUB_FUN_3,
@@ -136,7 +126,7 @@ void Level4A4::Z_23_CLIP_SUB_FUN_4() { rest(23, "a4", {21}); }
 // A card reader that takes the card (item 19); with the card in, its screen shows the
 // pattern of zoom 21's switches, on every opening until they are set.
 
-void Level4A4::Z_22_CLIP_FUN_1() { closedLook(22, hit(F_CARD_IN)); }
+void Level4A4::Z_22_CLIP_FUN_1() { closedLookAt(22, hit(F_CARD_IN) ? "a2" : "a1"); }
 
 void Level4A4::Z_22_CLIP_FUN_2() {
     openScene(22, {&Level4A4::Z_22_CLIP_SUB_FUN_1, &Level4A4::Z_22_CLIP_SUB_FUN_2, &Level4A4::Z_22_CLIP_SUB_FUN_3});

@@ -91,7 +91,4 @@ public:
 
 private:
 
-    // The closed hotspot: stopped on "a1", its look on "a2" once used, where the picture of
-    // what the zoom gives (obj<item>_0) is hidden once it has been taken.
-    void closedLook(int n, bool used, int item = 0);
 };

@@ -127,6 +127,49 @@ TEST(RoomKit, ASelfClosingZoomClosesOnlyItself) {
     EXPECT_EQ(L.GME_TOPCOUNT, 2);
 }
 
+// A zoom whose work is done closes itself once: one close however often its scene is set up
+// meanwhile, its flag set when it comes, none at all once the flag is set; a zoom that keeps
+// input off keeps it off, and one closed by hand meanwhile still gets its flag.
+TEST(RoomKit, AZoomDoneClosesItselfOnceAndSetsItsFlag) {
+    Room r;
+    LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    ASSERT_EQ(L.GME_TOPCOUNT, 1);
+    L.DisabledFunc();
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.kit->closeWhenDone(1, kDone, 300);  // the scene set up again: no second close
+    r.h.wait(290);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone], 0);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1);
+    r.h.wait(20);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone], 1);
+    EXPECT_EQ(L.GME_TOPCOUNT, 0);
+    EXPECT_FALSE(r.h.stage.inputLocked());
+
+    // done already: it stays open
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.h.wait(400);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1);
+    RUN_OK(r.h, "tap DownBtn\n");
+
+    // input kept off; and a zoom closed by hand meanwhile gets its flag all the same
+    RUN_OK(r.h, "tap Clip1/m2\n");
+    L.DisabledFunc();
+    r.kit->closeWhenDone(2, kDone + 1, 300, true);
+    r.h.wait(400);
+    EXPECT_EQ(L.GME_TOPCOUNT, 0);
+    EXPECT_TRUE(r.h.stage.inputLocked());
+    L.EnabledFunc();
+    RUN_OK(r.h, "tap Clip1/m3\n");
+    r.kit->closeWhenDone(3, kDone + 2, 300);
+    RUN_OK(r.h, "tap DownBtn\n");
+    r.h.wait(400);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone + 2], 1);
+    EXPECT_EQ(L.GME_TOPCOUNT, 0);
+}
+
 // ============================================================================ dials
 
 TEST(Dial, AWheelStepsAndComesRoundAtTheEndOfItsTurn) {
