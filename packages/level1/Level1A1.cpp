@@ -81,7 +81,7 @@ void Level1A1::Z_2_FUN() {
     bindHotspot(2, {&Level1A1::Z_2_CLIP_FUN_1, &Level1A1::Z_2_CLIP_FUN_2, &Level1A1::Z_2_CLIP_FUN_3});
 }
 
-void Level1A1::Z_2_CLIP_FUN_1() { goTo(hotspot(2), hit(F_CRANK_IN) ? "a3" : "a1"); }
+void Level1A1::Z_2_CLIP_FUN_1() { closedLook(2, F_CRANK_IN); }
 
 void Level1A1::Z_2_CLIP_FUN_3() {
     goTo(hotspot(2), "a3");
@@ -92,7 +92,7 @@ void Level1A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level1A1::Z_2_CLIP_SUB_FUN_1, &Level1A1::Z_2_CLIP_SUB_FUN_2, &Level1A1::Z_2_CLIP_SUB_FUN_3});
 }
 
-void Level1A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(F_CRANK_IN) ? "a3" : "a1"); }  // waits for item 26
+void Level1A1::Z_2_CLIP_SUB_FUN_1() { waitFor(scene(2), F_CRANK_IN, "a3"); }  // waits for item 26
 
 void Level1A1::Z_2_CLIP_SUB_FUN_2() { lock(); }
 
@@ -104,7 +104,7 @@ void Level1A1::Z_3_FUN() {
     bindHotspot(3, {&Level1A1::Z_3_CLIP_FUN_1, &Level1A1::Z_3_CLIP_FUN_2, &Level1A1::Z_3_CLIP_FUN_3});
 }
 
-void Level1A1::Z_3_CLIP_FUN_1() { goTo(hotspot(3), hit(F_COIN_IN) ? "a3" : "a1"); }
+void Level1A1::Z_3_CLIP_FUN_1() { closedLook(3, F_COIN_IN); }
 
 void Level1A1::Z_3_CLIP_FUN_3() {
     goTo(hotspot(3), "a3");
@@ -115,7 +115,7 @@ void Level1A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level1A1::Z_3_CLIP_SUB_FUN_1, &Level1A1::Z_3_CLIP_SUB_FUN_2, &Level1A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level1A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_COIN_IN) ? "a3" : "a1"); }  // waits for item 27
+void Level1A1::Z_3_CLIP_SUB_FUN_1() { waitFor(scene(3), F_COIN_IN, "a3"); }  // waits for item 27
 
 void Level1A1::Z_3_CLIP_SUB_FUN_2() { lock(); }
 
@@ -127,7 +127,7 @@ void Level1A1::Z_4_FUN() {
     bindHotspot(4, {&Level1A1::Z_4_CLIP_FUN_1, &Level1A1::Z_4_CLIP_FUN_2, &Level1A1::Z_4_CLIP_FUN_3});
 }
 
-void Level1A1::Z_4_CLIP_FUN_1() { goTo(hotspot(4), hit(F_SWITCHES_SOLVED) ? "a3" : "a1"); }
+void Level1A1::Z_4_CLIP_FUN_1() { closedLook(4, F_SWITCHES_SOLVED); }
 
 void Level1A1::Z_4_CLIP_FUN_3() {
     goTo(hotspot(4), "a3");
@@ -254,7 +254,7 @@ void Level1A1::Z_6_CLIP_FUN_2() {
                   &Level1A1::Z_6_CLIP_SUB_FUN_4, &Level1A1::Z_6_CLIP_SUB_FUN_5});
 }
 
-void Level1A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(F_HANDLE_IN) ? "a3" : "a1"); }  // waits for the handle, item 6
+void Level1A1::Z_6_CLIP_SUB_FUN_1() { waitFor(scene(6), F_HANDLE_IN, "a3"); }  // waits for the handle, item 6
 
 void Level1A1::Z_6_CLIP_SUB_FUN_2() { lock(); }
 
@@ -327,13 +327,13 @@ void Level1A1::Z_7_CLIP_FUN_2() {
                   &Level1A1::Z_7_CLIP_SUB_FUN_4, &Level1A1::Z_7_CLIP_SUB_FUN_5});
 }
 
-void Level1A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(F_PLIERS_IN) ? "a3" : "a1"); }  // waits for item 2
+void Level1A1::Z_7_CLIP_SUB_FUN_1() { waitFor(scene(7), F_PLIERS_IN, "a3"); }  // waits for item 2
 
 void Level1A1::Z_7_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A1::Z_7_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(7), hit(F_WIRE_IN) ? "a5" : "a3");  // waits for item 3
+    waitFor(scene(7), F_WIRE_IN, "a5", "a3");  // waits for item 3
 }
 
 void Level1A1::Z_7_CLIP_SUB_FUN_4() { lock(); }
@@ -365,20 +365,20 @@ void Level1A1::Z_8_CLIP_FUN_2() {
                   &Level1A1::Z_8_CLIP_SUB_FUN_7});
 }
 
-void Level1A1::Z_8_CLIP_SUB_FUN_1() { goTo(scene(8), hit(F_DISK_IN) ? "a3" : "a1"); }  // waits for item 34
+void Level1A1::Z_8_CLIP_SUB_FUN_1() { waitFor(scene(8), F_DISK_IN, "a3"); }  // waits for item 34
 
 void Level1A1::Z_8_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A1::Z_8_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(8), hit(F_BATTERY_IN) ? "a5" : "a3");  // waits for item 21
+    waitFor(scene(8), F_BATTERY_IN, "a5", "a3");  // waits for item 21
 }
 
 void Level1A1::Z_8_CLIP_SUB_FUN_4() { lock(); }
 
 void Level1A1::Z_8_CLIP_SUB_FUN_5() {
     unlock();
-    goTo(scene(8), hit(F_SAFE_CODE) ? "a7" : "a5");  // waits for item 10
+    waitFor(scene(8), F_SAFE_CODE, "a7", "a5");  // waits for item 10
 }
 
 void Level1A1::Z_8_CLIP_SUB_FUN_6() { lock(); }
@@ -411,13 +411,13 @@ void Level1A1::Z_9_CLIP_FUN_2() {
                   &Level1A1::Z_9_CLIP_SUB_FUN_7, &Level1A1::Z_9_CLIP_SUB_FUN_8, &Level1A1::Z_9_CLIP_SUB_FUN_9});
 }
 
-void Level1A1::Z_9_CLIP_SUB_FUN_1() { goTo(scene(9), hit(F_BULB_IN) ? "a3" : "a1"); }  // waits for item 25
+void Level1A1::Z_9_CLIP_SUB_FUN_1() { waitFor(scene(9), F_BULB_IN, "a3"); }  // waits for item 25
 
 void Level1A1::Z_9_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(9), hit(F_OIL_IN) ? "a5" : "a3");  // waits for item 30
+    waitFor(scene(9), F_OIL_IN, "a5", "a3");  // waits for item 30
 }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_4() { lock(); }
@@ -472,7 +472,7 @@ void Level1A1::Z_10_FUN() {
     bindHotspot(10, {&Level1A1::Z_10_CLIP_FUN_1, &Level1A1::Z_10_CLIP_FUN_2, &Level1A1::Z_10_CLIP_FUN_3});
 }
 
-void Level1A1::Z_10_CLIP_FUN_1() { goTo(hotspot(10), hit(F_CUPBOARD_A1_OPEN) ? "a3" : "a1"); }
+void Level1A1::Z_10_CLIP_FUN_1() { closedLook(10, F_CUPBOARD_A1_OPEN); }
 
 void Level1A1::Z_10_CLIP_FUN_3() {
     goTo(hotspot(10), "a3");

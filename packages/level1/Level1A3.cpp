@@ -78,7 +78,7 @@ void Level1A3::Z_19_CLIP_FUN_2() {
 void Level1A3::Z_19_CLIP_FUN_3() { doneLook(19); }
 
 // waits for item 1 on hitMc
-void Level1A3::Z_19_CLIP_SUB_FUN_1() { goTo(scene(19), hit(F_LOCK_CLUE) ? "a3" : "a1"); }
+void Level1A3::Z_19_CLIP_SUB_FUN_1() { waitFor(scene(19), F_LOCK_CLUE, "a3"); }
 
 void Level1A3::Z_19_CLIP_SUB_FUN_2() { lock(); }
 

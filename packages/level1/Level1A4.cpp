@@ -154,7 +154,7 @@ void Level1A4::Z_26_FUN() {
     bindHotspot(26, {&Level1A4::Z_26_CLIP_FUN_1, &Level1A4::Z_26_CLIP_FUN_2, &Level1A4::Z_26_CLIP_FUN_3});
 }
 
-void Level1A4::Z_26_CLIP_FUN_1() { hotspot(26)->gotoAndStop(hit(F_BOX) ? "a3" : "a1"); }
+void Level1A4::Z_26_CLIP_FUN_1() { closedLook(26, F_BOX); }
 
 void Level1A4::Z_26_CLIP_FUN_2() {
     openScene(26, {&Level1A4::Z_26_CLIP_SUB_FUN_1, &Level1A4::Z_26_CLIP_SUB_FUN_2, &Level1A4::Z_26_CLIP_SUB_FUN_3});
@@ -165,7 +165,7 @@ void Level1A4::Z_26_CLIP_FUN_3() {
     hideTaken(hotspot(26), 25);
 }
 
-void Level1A4::Z_26_CLIP_SUB_FUN_1() { scene(26)->gotoAndStop(hit(F_BOX) ? "a3" : "a1"); }
+void Level1A4::Z_26_CLIP_SUB_FUN_1() { waitFor(scene(26), F_BOX, "a3"); }
 
 void Level1A4::Z_26_CLIP_SUB_FUN_2() { lock(); }
 
@@ -181,7 +181,7 @@ void Level1A4::Z_27_FUN() {
     bindHotspot(27, {&Level1A4::Z_27_CLIP_FUN_1, &Level1A4::Z_27_CLIP_FUN_2, &Level1A4::Z_27_CLIP_FUN_3});
 }
 
-void Level1A4::Z_27_CLIP_FUN_1() { hotspot(27)->gotoAndStop(hit(F_CABINET) ? "a3" : "a1"); }
+void Level1A4::Z_27_CLIP_FUN_1() { closedLook(27, F_CABINET); }
 
 void Level1A4::Z_27_CLIP_FUN_2() {
     openScene(27, {&Level1A4::Z_27_CLIP_SUB_FUN_1, &Level1A4::Z_27_CLIP_SUB_FUN_2, &Level1A4::Z_27_CLIP_SUB_FUN_3});
@@ -368,13 +368,13 @@ void Level1A4::Z_30_CLIP_FUN_3() {
     hideTaken(hotspot(30), 21);
 }
 
-void Level1A4::Z_30_CLIP_SUB_FUN_1() { scene(30)->gotoAndStop(hit(F_MACHINE_1) ? "a3" : "a1"); }
+void Level1A4::Z_30_CLIP_SUB_FUN_1() { waitFor(scene(30), F_MACHINE_1, "a3"); }
 
 void Level1A4::Z_30_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A4::Z_30_CLIP_SUB_FUN_3() {
     unlock();
-    scene(30)->gotoAndStop(hit(F_MACHINE_2) ? "a5" : "a3");
+    waitFor(scene(30), F_MACHINE_2, "a5", "a3");
 }
 
 void Level1A4::Z_30_CLIP_SUB_FUN_4() { lock(); }
@@ -426,7 +426,7 @@ void Level1A4::Z_32_FUN() {
     bindHotspot(32, {&Level1A4::Z_32_CLIP_FUN_1, &Level1A4::Z_32_CLIP_FUN_2, &Level1A4::Z_32_CLIP_FUN_3});
 }
 
-void Level1A4::Z_32_CLIP_FUN_1() { hotspot(32)->gotoAndStop(hit(F_READER) ? "a3" : "a1"); }
+void Level1A4::Z_32_CLIP_FUN_1() { closedLook(32, F_READER); }
 
 void Level1A4::Z_32_CLIP_FUN_2() {
     openScene(32, {&Level1A4::Z_32_CLIP_SUB_FUN_1, &Level1A4::Z_32_CLIP_SUB_FUN_2, &Level1A4::Z_32_CLIP_SUB_FUN_3});
@@ -437,7 +437,7 @@ void Level1A4::Z_32_CLIP_FUN_3() {
     hideTaken(hotspot(32), 24);
 }
 
-void Level1A4::Z_32_CLIP_SUB_FUN_1() { scene(32)->gotoAndStop(hit(F_READER) ? "a3" : "a1"); }
+void Level1A4::Z_32_CLIP_SUB_FUN_1() { waitFor(scene(32), F_READER, "a3"); }
 
 void Level1A4::Z_32_CLIP_SUB_FUN_2() { lock(); }
 

@@ -42,13 +42,13 @@ void Level2A1::Z_1_CLIP_FUN_2() {
                   &Level2A1::Z_1_CLIP_SUB_FUN_4, &Level2A1::Z_1_CLIP_SUB_FUN_5});
 }
 
-void Level2A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(F_BADGE_IN) ? "a3" : "a1"); }  // waits for the badge, item 15
+void Level2A1::Z_1_CLIP_SUB_FUN_1() { waitFor(scene(1), F_BADGE_IN, "a3"); }  // waits for the badge, item 15
 
 void Level2A1::Z_1_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A1::Z_1_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(1), hit(F_COIN_IN) ? "a5" : "a3");  // waits for the coin, item 20
+    waitFor(scene(1), F_COIN_IN, "a5", "a3");  // waits for the coin, item 20
 }
 
 void Level2A1::Z_1_CLIP_SUB_FUN_4() { lock(); }
@@ -61,7 +61,7 @@ void Level2A1::Z_2_FUN() {
     bindHotspot(2, {&Level2A1::Z_2_CLIP_FUN_1, &Level2A1::Z_2_CLIP_FUN_2, &Level2A1::Z_2_CLIP_FUN_3});
 }
 
-void Level2A1::Z_2_CLIP_FUN_1() { goTo(hotspot(2), hit(F_ZOOM2_TAPPED) ? "a3" : "a1"); }
+void Level2A1::Z_2_CLIP_FUN_1() { closedLook(2, F_ZOOM2_TAPPED); }
 
 void Level2A1::Z_2_CLIP_FUN_3() {
     goTo(hotspot(2), "a3");
@@ -88,7 +88,7 @@ void Level2A1::Z_3_FUN() {
     bindHotspot(3, {&Level2A1::Z_3_CLIP_FUN_1, &Level2A1::Z_3_CLIP_FUN_2, &Level2A1::Z_3_CLIP_FUN_3});
 }
 
-void Level2A1::Z_3_CLIP_FUN_1() { goTo(hotspot(3), hit(F_MAGNET_IN_3) ? "a3" : "a1"); }
+void Level2A1::Z_3_CLIP_FUN_1() { closedLook(3, F_MAGNET_IN_3); }
 
 void Level2A1::Z_3_CLIP_FUN_3() { goTo(hotspot(3), "a3"); }
 
@@ -96,7 +96,7 @@ void Level2A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level2A1::Z_3_CLIP_SUB_FUN_1, &Level2A1::Z_3_CLIP_SUB_FUN_2, &Level2A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level2A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_MAGNET_IN_3) ? "a3" : "a1"); }  // waits for the magnet, item 6
+void Level2A1::Z_3_CLIP_SUB_FUN_1() { waitFor(scene(3), F_MAGNET_IN_3, "a3"); }  // waits for the magnet, item 6
 
 void Level2A1::Z_3_CLIP_SUB_FUN_2() { lock(); }
 
@@ -135,13 +135,13 @@ void Level2A1::Z_4_CLIP_FUN_2() {
                   &Level2A1::Z_4_CLIP_SUB_FUN_4, &Level2A1::Z_4_CLIP_SUB_FUN_5});
 }
 
-void Level2A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_CRANK_IN) ? "a3" : "a1"); }  // waits for the crank, item 3
+void Level2A1::Z_4_CLIP_SUB_FUN_1() { waitFor(scene(4), F_CRANK_IN, "a3"); }  // waits for the crank, item 3
 
 void Level2A1::Z_4_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A1::Z_4_CLIP_SUB_FUN_3() {
     unlock();
-    goTo(scene(4), hit(F_WIRE_IN) ? "a5" : "a3");  // waits for the wire, item 19
+    waitFor(scene(4), F_WIRE_IN, "a5", "a3");  // waits for the wire, item 19
 }
 
 void Level2A1::Z_4_CLIP_SUB_FUN_4() { lock(); }
@@ -181,7 +181,7 @@ void Level2A1::Z_5_CLIP_FUN_2() {
                   &Level2A1::Z_5_CLIP_SUB_FUN_4, &Level2A1::Z_5_CLIP_SUB_FUN_5, &Level2A1::Z_5_CLIP_SUB_FUN_6});
 }
 
-void Level2A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(F_ROPE_IN) ? "a3" : "a1"); }  // waits for the rope, item 27
+void Level2A1::Z_5_CLIP_SUB_FUN_1() { waitFor(scene(5), F_ROPE_IN, "a3"); }  // waits for the rope, item 27
 
 void Level2A1::Z_5_CLIP_SUB_FUN_2() { lock(); }
 
@@ -198,7 +198,7 @@ void Level2A1::Z_5_CLIP_SUB_FUN_3() {
 
 void Level2A1::Z_5_CLIP_SUB_FUN_4() {
     unlock();
-    goTo(scene(5), hit(F_OIL_IN) ? "a6" : "a4");  // waits for the oil, item 21
+    waitFor(scene(5), F_OIL_IN, "a6", "a4");  // waits for the oil, item 21
 }
 
 void Level2A1::Z_5_CLIP_SUB_FUN_5() { lock(); }
@@ -211,7 +211,7 @@ void Level2A1::Z_6_FUN() {
     bindHotspot(6, {&Level2A1::Z_6_CLIP_FUN_1, &Level2A1::Z_6_CLIP_FUN_2, &Level2A1::Z_6_CLIP_FUN_3});
 }
 
-void Level2A1::Z_6_CLIP_FUN_1() { goTo(hotspot(6), hit(F_DIAL6_SOLVED) ? "a3" : "a1"); }
+void Level2A1::Z_6_CLIP_FUN_1() { closedLook(6, F_DIAL6_SOLVED); }
 
 void Level2A1::Z_6_CLIP_FUN_3() {
     goTo(hotspot(6), "a3");
@@ -263,7 +263,7 @@ void Level2A1::Z_7_FUN() {
     bindHotspot(7, {&Level2A1::Z_7_CLIP_FUN_1, &Level2A1::Z_7_CLIP_FUN_2, &Level2A1::Z_7_CLIP_FUN_3});
 }
 
-void Level2A1::Z_7_CLIP_FUN_1() { goTo(hotspot(7), hit(F_HOOK_IN) ? "a3" : "a1"); }
+void Level2A1::Z_7_CLIP_FUN_1() { closedLook(7, F_HOOK_IN); }
 
 void Level2A1::Z_7_CLIP_FUN_3() {
     goTo(hotspot(7), "a3");
@@ -274,7 +274,7 @@ void Level2A1::Z_7_CLIP_FUN_2() {
     openScene(7, {&Level2A1::Z_7_CLIP_SUB_FUN_1, &Level2A1::Z_7_CLIP_SUB_FUN_2, &Level2A1::Z_7_CLIP_SUB_FUN_3});
 }
 
-void Level2A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(F_HOOK_IN) ? "a3" : "a1"); }  // waits for the hook, item 26
+void Level2A1::Z_7_CLIP_SUB_FUN_1() { waitFor(scene(7), F_HOOK_IN, "a3"); }  // waits for the hook, item 26
 
 void Level2A1::Z_7_CLIP_SUB_FUN_2() { lock(); }
 
@@ -286,7 +286,7 @@ void Level2A1::Z_8_FUN() {
     bindHotspot(8, {&Level2A1::Z_8_CLIP_FUN_1, &Level2A1::Z_8_CLIP_FUN_2, &Level2A1::Z_8_CLIP_FUN_3});
 }
 
-void Level2A1::Z_8_CLIP_FUN_1() { goTo(hotspot(8), hit(F_ZOOM8_TAPPED) ? "a3" : "a1"); }
+void Level2A1::Z_8_CLIP_FUN_1() { closedLook(8, F_ZOOM8_TAPPED); }
 
 void Level2A1::Z_8_CLIP_FUN_3() {
     goTo(hotspot(8), "a3");
@@ -314,7 +314,7 @@ void Level2A1::Z_33_FUN() {
     bindHotspot(33, {&Level2A1::Z_33_CLIP_FUN_1, &Level2A1::Z_33_CLIP_FUN_2, &Level2A1::Z_33_CLIP_FUN_3});
 }
 
-void Level2A1::Z_33_CLIP_FUN_1() { goTo(hotspot(33), hit(F_PLUG_IN) ? "a3" : "a1"); }  // waits for the plug, item 16
+void Level2A1::Z_33_CLIP_FUN_1() { closedLook(33, F_PLUG_IN); }  // waits for the plug, item 16
 
 void Level2A1::Z_33_CLIP_FUN_2() {
     lock();

@@ -418,7 +418,7 @@ void Level2A2::Z_11_CLIP_SUB_FUN_7() {
 
 // ============================================================================ zooms 12, 13, 14: one item each
 
-void Level2A2::Z_12_CLIP_FUN_1() { hotspot(12)->gotoAndStop(hit(F_FUSE_IN) ? "a3" : "a1"); }
+void Level2A2::Z_12_CLIP_FUN_1() { closedLook(12, F_FUSE_IN); }
 
 void Level2A2::Z_12_CLIP_FUN_2() {
     openScene(12, {&Level2A2::Z_12_CLIP_SUB_FUN_1, &Level2A2::Z_12_CLIP_SUB_FUN_2, &Level2A2::Z_12_CLIP_SUB_FUN_3});
@@ -428,7 +428,7 @@ void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_1() {
     // waits for the fuse (item 1)
-    scene(12)->gotoAndStop(hit(F_FUSE_IN) ? "a3" : "a1");
+    waitFor(scene(12), F_FUSE_IN, "a3");
 }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
@@ -438,7 +438,7 @@ void Level2A2::Z_12_CLIP_SUB_FUN_3() {
     scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
 }
 
-void Level2A2::Z_13_CLIP_FUN_1() { hotspot(13)->gotoAndStop(hit(F_LEVER_IN) ? "a3" : "a1"); }
+void Level2A2::Z_13_CLIP_FUN_1() { closedLook(13, F_LEVER_IN); }
 
 void Level2A2::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level2A2::Z_13_CLIP_SUB_FUN_1, &Level2A2::Z_13_CLIP_SUB_FUN_2, &Level2A2::Z_13_CLIP_SUB_FUN_3});
@@ -452,19 +452,16 @@ void Level2A2::Z_13_CLIP_FUN_3() {
 
 void Level2A2::Z_13_CLIP_SUB_FUN_1() {
     // waits for the lever (item 23)
-    scene(13)->gotoAndStop(hit(F_LEVER_IN) ? "a3" : "a1");
+    waitFor(scene(13), F_LEVER_IN, "a3");
 }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(13);
-    unlock();
-    s->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(s, {11});
+    rest(13, "a3", {11});
 }
 
-void Level2A2::Z_14_CLIP_FUN_1() { hotspot(14)->gotoAndStop(hit(F_PLATE_IN) ? "a3" : "a1"); }
+void Level2A2::Z_14_CLIP_FUN_1() { closedLook(14, F_PLATE_IN); }
 
 void Level2A2::Z_14_CLIP_FUN_2() {
     openScene(14, {&Level2A2::Z_14_CLIP_SUB_FUN_1, &Level2A2::Z_14_CLIP_SUB_FUN_2, &Level2A2::Z_14_CLIP_SUB_FUN_3});
@@ -478,21 +475,18 @@ void Level2A2::Z_14_CLIP_FUN_3() {
 
 void Level2A2::Z_14_CLIP_SUB_FUN_1() {
     // waits for the plate (item 33)
-    scene(14)->gotoAndStop(hit(F_PLATE_IN) ? "a3" : "a1");
+    waitFor(scene(14), F_PLATE_IN, "a3");
 }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(14);
-    unlock();
-    s->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(s, {12});
+    rest(14, "a3", {12});
 }
 
 // ============================================================================ zoom 15: the metal board
 
-void Level2A2::Z_15_CLIP_FUN_1() { hotspot(15)->gotoAndStop(hit(F_MAGNET_IN_15) ? "a3" : "a1"); }
+void Level2A2::Z_15_CLIP_FUN_1() { closedLook(15, F_MAGNET_IN_15); }
 
 void Level2A2::Z_15_CLIP_FUN_2() {
     openScene(15, {&Level2A2::Z_15_CLIP_SUB_FUN_1, &Level2A2::Z_15_CLIP_SUB_FUN_2, &Level2A2::Z_15_CLIP_SUB_FUN_3});
@@ -502,7 +496,7 @@ void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_1() {
     // waits for the magnet (item 6)
-    scene(15)->gotoAndStop(hit(F_MAGNET_IN_15) ? "a3" : "a1");
+    waitFor(scene(15), F_MAGNET_IN_15, "a3");
 }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_2() { lock(); }
@@ -524,7 +518,7 @@ void Level2A2::Z_15_CLIP_SUB_FUN_3() {
 
 void Level2A2::Z_34_CLIP_FUN_1() {
     // without its valve (item 34) the tank stays shut
-    hotspot(34)->gotoAndStop(hit(F_VALVE_IN) ? "a3" : "a1");
+    closedLook(34, F_VALVE_IN);
 }
 
 void Level2A2::Z_34_CLIP_FUN_2() { lock(); }

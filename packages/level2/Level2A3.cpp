@@ -121,11 +121,7 @@ void Level2A3::Z_17_CLIP_SUB_FUN_3() {
 }
 
 void Level2A3::Z_17_CLIP_SUB_FUN_4() {
-    ClipPtr s = scene(17);
-    if (!s) return;
-    s->gotoAndStop("a4");
-    unlock();
-    L.SINGLE_OBJECT_PROC_FUN(s, {15});
+    rest(17, "a4", {15});
 }
 
 // ============================================================================ zoom 18
@@ -140,11 +136,7 @@ void Level2A3::Z_18_CLIP_FUN_3() {
 }
 
 void Level2A3::Z_18_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(18);
-    if (!s) return;
-    unlock();
-    s->gotoAndStop("a1");
-    L.SINGLE_OBJECT_PROC_FUN(s, {16});
+    rest(18, "a1", {16});
 }
 
 // ============================================================================ zoom 19
@@ -185,11 +177,7 @@ void Level2A3::Z_19_CLIP_SUB_FUN_3() {
 void Level2A3::Z_19_CLIP_SUB_FUN_4() { lock(); }
 
 void Level2A3::Z_19_CLIP_SUB_FUN_5() {
-    ClipPtr s = scene(19);
-    if (!s) return;
-    unlock();
-    s->gotoAndStop("a5");
-    L.SINGLE_OBJECT_PROC_FUN(s, {17});
+    rest(19, "a5", {17});
 }
 
 // ============================================================================ zoom 20
@@ -254,11 +242,7 @@ void Level2A3::Z_21_CLIP_SUB_FUN_1() {
 void Level2A3::Z_21_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A3::Z_21_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(21);
-    if (!s) return;
-    unlock();
-    s->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(s, {19});
+    rest(21, "a3", {19});
 }
 
 // ============================================================================ zoom 22
@@ -285,9 +269,5 @@ void Level2A3::Z_22_CLIP_SUB_FUN_1() {
 void Level2A3::Z_22_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A3::Z_22_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(22);
-    if (!s) return;
-    unlock();
-    s->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(s, {21, 22});
+    rest(22, "a3", {21, 22});
 }

@@ -148,7 +148,7 @@ void Level2A4::Z_27_CLIP_FUN_5() {
 }
 
 // Waits for the key.
-void Level2A4::Z_27_CLIP_SUB_FUN_1() { scene(27)->gotoAndStop(hit(F_KEY_IN_LOCK) ? "a3" : "a1"); }
+void Level2A4::Z_27_CLIP_SUB_FUN_1() { waitFor(scene(27), F_KEY_IN_LOCK, "a3"); }
 
 void Level2A4::Z_27_CLIP_SUB_FUN_2() { lock(); }
 
@@ -173,7 +173,7 @@ void Level2A4::Z_28_FUN() {
     bindHotspot(28, {&Level2A4::Z_28_CLIP_FUN_1, &Level2A4::Z_28_CLIP_FUN_2, &Level2A4::Z_28_CLIP_FUN_3});
 }
 
-void Level2A4::Z_28_CLIP_FUN_1() { hotspot(28)->gotoAndStop(hit(F_BOOK_OPEN) ? "a3" : "a1"); }
+void Level2A4::Z_28_CLIP_FUN_1() { closedLook(28, F_BOOK_OPEN); }
 
 void Level2A4::Z_28_CLIP_FUN_2() {
     openScene(28, {&Level2A4::Z_28_CLIP_SUB_FUN_1, &Level2A4::Z_28_CLIP_SUB_FUN_2, &Level2A4::Z_28_CLIP_SUB_FUN_3});

@@ -35,7 +35,7 @@ void Level3A1::Z_1_CLIP_FUN_2() {
     openScene(1, {&Level3A1::Z_1_CLIP_SUB_FUN_1, &Level3A1::Z_1_CLIP_SUB_FUN_2, &Level3A1::Z_1_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_1_CLIP_SUB_FUN_1() { goTo(scene(1), hit(F_KEY_IN_M1) ? "a3" : "a1"); }  // waits for item 12
+void Level3A1::Z_1_CLIP_SUB_FUN_1() { waitFor(scene(1), F_KEY_IN_M1, "a3"); }  // waits for item 12
 
 void Level3A1::Z_1_CLIP_SUB_FUN_2() { lock(); }
 
@@ -93,7 +93,7 @@ void Level3A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level3A1::Z_3_CLIP_SUB_FUN_1, &Level3A1::Z_3_CLIP_SUB_FUN_2, &Level3A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_MAGNET_IN_M3) ? "a3" : "a1"); }  // waits for item 19
+void Level3A1::Z_3_CLIP_SUB_FUN_1() { waitFor(scene(3), F_MAGNET_IN_M3, "a3"); }  // waits for item 19
 
 void Level3A1::Z_3_CLIP_SUB_FUN_2() { lock(); }
 
@@ -114,7 +114,7 @@ void Level3A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level3A1::Z_4_CLIP_SUB_FUN_1, &Level3A1::Z_4_CLIP_SUB_FUN_2, &Level3A1::Z_4_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_LENS_IN) ? "a3" : "a1"); }  // waits for item 3
+void Level3A1::Z_4_CLIP_SUB_FUN_1() { waitFor(scene(4), F_LENS_IN, "a3"); }  // waits for item 3
 
 void Level3A1::Z_4_CLIP_SUB_FUN_2() { lock(); }
 
@@ -133,7 +133,7 @@ void Level3A1::Z_5_CLIP_FUN_2() {
     openScene(5, {&Level3A1::Z_5_CLIP_SUB_FUN_1, &Level3A1::Z_5_CLIP_SUB_FUN_2, &Level3A1::Z_5_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_5_CLIP_SUB_FUN_1() { goTo(scene(5), hit(F_MAGNET_IN_M5) ? "a3" : "a1"); }  // waits for item 19
+void Level3A1::Z_5_CLIP_SUB_FUN_1() { waitFor(scene(5), F_MAGNET_IN_M5, "a3"); }  // waits for item 19
 
 void Level3A1::Z_5_CLIP_SUB_FUN_2() { lock(); }
 
@@ -154,7 +154,7 @@ void Level3A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level3A1::Z_6_CLIP_SUB_FUN_1, &Level3A1::Z_6_CLIP_SUB_FUN_2, &Level3A1::Z_6_CLIP_SUB_FUN_3});
 }
 
-void Level3A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(F_BATTERY_IN) ? "a3" : "a1"); }  // waits for item 10
+void Level3A1::Z_6_CLIP_SUB_FUN_1() { waitFor(scene(6), F_BATTERY_IN, "a3"); }  // waits for item 10
 
 void Level3A1::Z_6_CLIP_SUB_FUN_2() { lock(); }
 

@@ -68,7 +68,7 @@ void Level3A2::Z_8_CLIP_FUN_2() {
     openScene(8, {&Level3A2::Z_8_CLIP_SUB_FUN_1, &Level3A2::Z_8_CLIP_SUB_FUN_2, &Level3A2::Z_8_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_8_CLIP_SUB_FUN_1() { goTo(scene(8), hit(F_CODE_SHOWN) ? "a3" : "a1"); }  // waits for item 2
+void Level3A2::Z_8_CLIP_SUB_FUN_1() { waitFor(scene(8), F_CODE_SHOWN, "a3"); }  // waits for item 2
 
 void Level3A2::Z_8_CLIP_SUB_FUN_2() { lock(); }
 
@@ -185,7 +185,7 @@ void Level3A2::Z_10_CLIP_FUN_2() {
     openScene(10, {&Level3A2::Z_10_CLIP_SUB_FUN_1, &Level3A2::Z_10_CLIP_SUB_FUN_2, &Level3A2::Z_10_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_10_CLIP_SUB_FUN_1() { goTo(scene(10), hit(F_CRANK_IN) ? "a3" : "a1"); }  // waits for item 16
+void Level3A2::Z_10_CLIP_SUB_FUN_1() { waitFor(scene(10), F_CRANK_IN, "a3"); }  // waits for item 16
 
 void Level3A2::Z_10_CLIP_SUB_FUN_2() { lock(); }
 
@@ -218,7 +218,7 @@ void Level3A2::Z_11_CLIP_FUN_2() {
                    &Level3A2::Z_11_CLIP_SUB_FUN_4, &Level3A2::Z_11_CLIP_SUB_FUN_5});
 }
 
-void Level3A2::Z_11_CLIP_SUB_FUN_1() { goTo(scene(11), hit(F_FUSE_IN) ? "a3" : "a1"); }  // waits for item 6
+void Level3A2::Z_11_CLIP_SUB_FUN_1() { waitFor(scene(11), F_FUSE_IN, "a3"); }  // waits for item 6
 
 void Level3A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 
@@ -250,7 +250,7 @@ void Level3A2::Z_12_CLIP_FUN_2() {
     openScene(12, {&Level3A2::Z_12_CLIP_SUB_FUN_1, &Level3A2::Z_12_CLIP_SUB_FUN_2, &Level3A2::Z_12_CLIP_SUB_FUN_3});
 }
 
-void Level3A2::Z_12_CLIP_SUB_FUN_1() { goTo(scene(12), hit(F_CARD_IN) ? "a3" : "a1"); }  // waits for item 24
+void Level3A2::Z_12_CLIP_SUB_FUN_1() { waitFor(scene(12), F_CARD_IN, "a3"); }  // waits for item 24
 
 void Level3A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
 

@@ -35,7 +35,7 @@ void Level3A3::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level3A3::Z_13_CLIP_SUB_FUN_1, &Level3A3::Z_13_CLIP_SUB_FUN_2, &Level3A3::Z_13_CLIP_SUB_FUN_3});
 }
 
-void Level3A3::Z_13_CLIP_SUB_FUN_1() { goTo(scene(13), hit(F_PLUG_IN) ? "a3" : "a1"); }  // waits for item 18
+void Level3A3::Z_13_CLIP_SUB_FUN_1() { waitFor(scene(13), F_PLUG_IN, "a3"); }  // waits for item 18
 
 void Level3A3::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
@@ -60,7 +60,7 @@ void Level3A3::Z_14_CLIP_FUN_2() {
                    &Level3A3::Z_14_CLIP_SUB_FUN_4, &Level3A3::Z_14_CLIP_SUB_FUN_5});
 }
 
-void Level3A3::Z_14_CLIP_SUB_FUN_1() { goTo(scene(14), hit(F_DISC_IN) ? "a3" : "a1"); }  // waits for item 7
+void Level3A3::Z_14_CLIP_SUB_FUN_1() { waitFor(scene(14), F_DISC_IN, "a3"); }  // waits for item 7
 
 void Level3A3::Z_14_CLIP_SUB_FUN_2() { lock(); }
 
@@ -94,7 +94,7 @@ void Level3A3::Z_15_CLIP_FUN_2() {
 }
 
 // Idle until zoom 13 has closed itself.
-void Level3A3::Z_15_CLIP_SUB_FUN_1() { goTo(scene(15), hit(F_M13_CLOSED) ? "a2" : "a1"); }
+void Level3A3::Z_15_CLIP_SUB_FUN_1() { waitFor(scene(15), F_M13_CLOSED, "a2"); }
 
 // Awake: the clockwork runs once, later openings go straight on.
 void Level3A3::Z_15_CLIP_SUB_FUN_2() {
@@ -139,7 +139,7 @@ void Level3A3::Z_16_CLIP_FUN_2() {
     openScene(16, {&Level3A3::Z_16_CLIP_SUB_FUN_1, &Level3A3::Z_16_CLIP_SUB_FUN_2, &Level3A3::Z_16_CLIP_SUB_FUN_3});
 }
 
-void Level3A3::Z_16_CLIP_SUB_FUN_1() { goTo(scene(16), hit(F_KEY_IN_M16) ? "a3" : "a1"); }  // waits for item 12
+void Level3A3::Z_16_CLIP_SUB_FUN_1() { waitFor(scene(16), F_KEY_IN_M16, "a3"); }  // waits for item 12
 
 void Level3A3::Z_16_CLIP_SUB_FUN_2() { lock(); }
 
@@ -172,7 +172,7 @@ void Level3A3::Z_17_CLIP_FUN_2() {
     openScene(17, {&Level3A3::Z_17_CLIP_SUB_FUN_1, &Level3A3::Z_17_CLIP_SUB_FUN_2, &Level3A3::Z_17_CLIP_SUB_FUN_3});
 }
 
-void Level3A3::Z_17_CLIP_SUB_FUN_1() { goTo(scene(17), hit(F_LEVER_IN) ? "a3" : "a1"); }  // waits for item 1
+void Level3A3::Z_17_CLIP_SUB_FUN_1() { waitFor(scene(17), F_LEVER_IN, "a3"); }  // waits for item 1
 
 void Level3A3::Z_17_CLIP_SUB_FUN_2() { lock(); }
 
@@ -201,10 +201,7 @@ void Level3A3::Z_18_CLIP_SUB_FUN_2() {
 }
 
 void Level3A3::Z_18_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(18);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_18_CLIP_CLICK");
-    s->gotoAndStop("a2");
+    tapMoves(18, "Z_18_CLIP_CLICK");
 }
 
 // ============================================================================ zoom 19: the mount and the door
@@ -231,7 +228,7 @@ void Level3A3::Z_19_CLIP_FUN_2() {
     openScene(19, {&Level3A3::Z_19_CLIP_SUB_FUN_1, &Level3A3::Z_19_CLIP_SUB_FUN_2, &Level3A3::Z_19_CLIP_SUB_FUN_3});
 }
 
-void Level3A3::Z_19_CLIP_SUB_FUN_1() { goTo(scene(19), hit(F_WHEEL_IN) ? "a3" : "a1"); }  // waits for item 17
+void Level3A3::Z_19_CLIP_SUB_FUN_1() { waitFor(scene(19), F_WHEEL_IN, "a3"); }  // waits for item 17
 
 void Level3A3::Z_19_CLIP_SUB_FUN_2() { lock(); }
 
@@ -337,7 +334,7 @@ void Level3A3::Z_21_FUN() {
 }
 
 // Waits for item 11, dropped on it in the room.
-void Level3A3::Z_21_CLIP_FUN_1() { goTo(hotspot(21), hit(F_HANDLE_ON_M21) ? "a3" : "a1"); }
+void Level3A3::Z_21_CLIP_FUN_1() { closedLook(21, F_HANDLE_ON_M21); }
 
 void Level3A3::Z_21_CLIP_FUN_2() {
     m21Turning_ = true;

@@ -57,12 +57,8 @@ void Level3A4::Z_22_CLIP_SUB_FUN_1() {
 }
 
 void Level3A4::Z_22_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(22);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_22_CLIP_CLICK");
     // the dial's close-up: Down now closes the safe's front instead of the zoom
-    openCloseUp(s);
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(22, "Z_22_CLIP_CLICK");
 }
 
 // The dial, dealt afresh on every visit: all four wheels on 1.
@@ -98,7 +94,7 @@ void Level3A4::Z_23_CLIP_FUN_2() {
                    &Level3A4::Z_23_CLIP_SUB_FUN_7});
 }
 
-void Level3A4::Z_23_CLIP_SUB_FUN_1() { goTo(scene(23), hit(F_TOKEN_IN) ? "a3" : "a1"); }  // waits for item 9
+void Level3A4::Z_23_CLIP_SUB_FUN_1() { waitFor(scene(23), F_TOKEN_IN, "a3"); }  // waits for item 9
 
 void Level3A4::Z_23_CLIP_SUB_FUN_2() { lock(); }
 

@@ -61,7 +61,7 @@ void Level4A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level4A1::Z_2_CLIP_SUB_FUN_1, &Level4A1::Z_2_CLIP_SUB_FUN_2, &Level4A1::Z_2_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_2_CLIP_SUB_FUN_1() { goTo(scene(2), hit(F_WHEEL_IN) ? "a3" : "a1"); }  // waits for the wheel, item 6
+void Level4A1::Z_2_CLIP_SUB_FUN_1() { waitFor(scene(2), F_WHEEL_IN, "a3"); }  // waits for the wheel, item 6
 
 void Level4A1::Z_2_CLIP_SUB_FUN_2() {
     setHit(F_WHEEL_IN);
@@ -84,7 +84,7 @@ void Level4A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level4A1::Z_3_CLIP_SUB_FUN_1, &Level4A1::Z_3_CLIP_SUB_FUN_2, &Level4A1::Z_3_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_3_CLIP_SUB_FUN_1() { goTo(scene(3), hit(F_HAMMER_IN_3) ? "a3" : "a1"); }  // waits for the hammer, item 2
+void Level4A1::Z_3_CLIP_SUB_FUN_1() { waitFor(scene(3), F_HAMMER_IN_3, "a3"); }  // waits for the hammer, item 2
 
 void Level4A1::Z_3_CLIP_SUB_FUN_2() {
     lock();
@@ -116,7 +116,7 @@ void Level4A1::Z_4_CLIP_FUN_2() {
                   &Level4A1::Z_4_CLIP_SUB_FUN_4});
 }
 
-void Level4A1::Z_4_CLIP_SUB_FUN_1() { goTo(scene(4), hit(F_LENS_IN) ? "a3" : "a1"); }  // waits for the lens, item 5
+void Level4A1::Z_4_CLIP_SUB_FUN_1() { waitFor(scene(4), F_LENS_IN, "a3"); }  // waits for the lens, item 5
 
 void Level4A1::Z_4_CLIP_SUB_FUN_2() {
     setHit(F_LENS_IN);
@@ -135,10 +135,7 @@ void Level4A1::Z_4_CLIP_SUB_FUN_3() {
 }
 
 void Level4A1::Z_4_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(4);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_4_CLIP_CLICK");
-    s->gotoAndStop("a4");
+    tapMoves(4, "Z_4_CLIP_CLICK", "a4");
 }
 
 void Level4A1::Z_4_CLIP_SUB_FUN_4() {
@@ -173,12 +170,8 @@ void Level4A1::Z_5_CLIP_SUB_FUN_1() {
 }
 
 void Level4A1::Z_5_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(5);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_5_CLIP_CLICK");
     // the slots' close-up: Down now brings the frame back instead of closing the zoom
-    openCloseUp(s);
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(5, "Z_5_CLIP_CLICK");
 }
 
 void Level4A1::Z_5_CLIP_SUB_FUN_2() {
@@ -213,7 +206,7 @@ void Level4A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level4A1::Z_6_CLIP_SUB_FUN_1, &Level4A1::Z_6_CLIP_SUB_FUN_2, &Level4A1::Z_6_CLIP_SUB_FUN_3});
 }
 
-void Level4A1::Z_6_CLIP_SUB_FUN_1() { goTo(scene(6), hit(F_CHISEL_IN) ? "a3" : "a1"); }  // waits for the chisel, item 1
+void Level4A1::Z_6_CLIP_SUB_FUN_1() { waitFor(scene(6), F_CHISEL_IN, "a3"); }  // waits for the chisel, item 1
 
 void Level4A1::Z_6_CLIP_SUB_FUN_2() {
     lock();
@@ -237,7 +230,7 @@ void Level4A1::Z_7_CLIP_FUN_2() {
                   &Level4A1::Z_7_CLIP_SUB_FUN_4});
 }
 
-void Level4A1::Z_7_CLIP_SUB_FUN_1() { goTo(scene(7), hit(F_FUSE_IN) ? "a2" : "a1"); }  // waits for the fuse, item 9
+void Level4A1::Z_7_CLIP_SUB_FUN_1() { waitFor(scene(7), F_FUSE_IN, "a2"); }  // waits for the fuse, item 9
 
 void Level4A1::Z_7_CLIP_SUB_FUN_2() {
     setHit(F_FUSE_IN);

@@ -92,10 +92,7 @@ void Level4A2::Z_8_CLIP_SUB_FUN_2() {
 }
 
 void Level4A2::Z_8_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(8);
-    s->gotoAndStop("a3");
-    unlock();
-    L.SINGLE_OBJECT_PROC_FUN(s, {2});
+    rest(8, "a3", {2});
 }
 
 // ============================================================================ zoom 9: the safe's wheels
@@ -121,12 +118,8 @@ void Level4A2::Z_9_CLIP_SUB_FUN_1() {
 }
 
 void Level4A2::Z_9_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(9);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICK");
     // the lock's close-up is open: Down brings the safe's door back
-    openCloseUp(s);
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(9, "Z_9_CLIP_CLICK");
 }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_2() {
@@ -142,10 +135,7 @@ void Level4A2::NUM_CHANGE_FUN_9(const MouseEvent& e) {
 void Level4A2::Z_9_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL9_SOLVED); }
 
 void Level4A2::Z_9_CLIP_SUB_FUN_4() {
-    ClipPtr s = scene(9);
-    s->gotoAndStop("a4");
-    unlock();
-    L.SINGLE_OBJECT_PROC_FUN(s, {6});
+    rest(9, "a4", {6});
 }
 
 // ============================================================================ zoom 10: the board
@@ -178,7 +168,7 @@ void Level4A2::Z_11_CLIP_FUN_2() {
     openScene(11, {&Level4A2::Z_11_CLIP_SUB_FUN_1, &Level4A2::Z_11_CLIP_SUB_FUN_2, &Level4A2::Z_11_CLIP_SUB_FUN_3});
 }
 
-void Level4A2::Z_11_CLIP_SUB_FUN_1() { scene(11)->gotoAndStop(hit(F_BULB_IN) ? "a3" : "a1"); }  // waits for the bulb, item 16
+void Level4A2::Z_11_CLIP_SUB_FUN_1() { waitFor(scene(11), F_BULB_IN, "a3"); }  // waits for the bulb, item 16
 
 void Level4A2::Z_11_CLIP_SUB_FUN_2() {
     lock();
@@ -229,7 +219,7 @@ void Level4A2::Z_12_CLIP_FUN_2() {
     openScene(12, {&Level4A2::Z_12_CLIP_SUB_FUN_1, &Level4A2::Z_12_CLIP_SUB_FUN_2, &Level4A2::Z_12_CLIP_SUB_FUN_3});
 }
 
-void Level4A2::Z_12_CLIP_SUB_FUN_1() { scene(12)->gotoAndStop(hit(F_ROD_IN) ? "a3" : "a1"); }  // waits for the rod, item 14
+void Level4A2::Z_12_CLIP_SUB_FUN_1() { waitFor(scene(12), F_ROD_IN, "a3"); }  // waits for the rod, item 14
 
 void Level4A2::Z_12_CLIP_SUB_FUN_2() {
     lock();

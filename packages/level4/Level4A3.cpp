@@ -71,9 +71,7 @@ void Level4A3::Z_13_CLIP_FUN_2() {
 
 // Waits for the hammer.
 void Level4A3::Z_13_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(13);
-    if (!s) return;
-    s->gotoAndStop(hit(F_HAMMER_IN_13) ? "a3" : "a1");
+    waitFor(scene(13), F_HAMMER_IN_13, "a3");
 }
 
 void Level4A3::Z_13_CLIP_SUB_FUN_2() {
@@ -113,11 +111,7 @@ void Level4A3::Z_14_CLIP_SUB_FUN_1() {
 }
 
 void Level4A3::Z_14_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(14);
-    if (!s) return;
-    L.DISARM(s->findChild("clickmc"), "Z_14_CLIP_CLICK");
-    openCloseUp(s);
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(14, "Z_14_CLIP_CLICK");
 }
 
 void Level4A3::Z_14_CLIP_SUB_FUN_2() {
@@ -195,11 +189,7 @@ void Level4A3::Z_15_CLIP_SUB_FUN_1() {
 }
 
 void Level4A3::Z_15_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(15);
-    if (!s) return;
-    L.DISARM(s->findChild("clickmc"), "Z_15_CLIP_CLICK");
-    openCloseUp(s);
-    s->gotoAndStop("a2");
+    tapOpensCloseUp(15, "Z_15_CLIP_CLICK");
 }
 
 void Level4A3::Z_15_CLIP_SUB_FUN_2() {
@@ -297,9 +287,7 @@ void Level4A3::Z_18_CLIP_FUN_2() {
 
 // Waits for the golden key.
 void Level4A3::Z_18_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(18);
-    if (!s) return;
-    s->gotoAndStop(hit(F_KEY_IN) ? "a3" : "a1");
+    waitFor(scene(18), F_KEY_IN, "a3");
 }
 
 void Level4A3::Z_18_CLIP_SUB_FUN_2() {

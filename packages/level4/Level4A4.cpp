@@ -37,10 +37,7 @@ void Level4A4::Z_19_CLIP_SUB_FUN_1() {
 }
 
 void Level4A4::Z_19_CLIP_CLICK(const MouseEvent&) {
-    ClipPtr s = scene(19);
-    if (!s) return;
-    L.DISARM(s->findChild("clickmc"), "Z_19_CLIP_CLICK");
-    s->gotoAndPlay("a2");
+    tapPlays(19, 0, "Z_19_CLIP_CLICK");
 }
 
 void Level4A4::Z_19_CLIP_SUB_FUN_2() {
@@ -49,11 +46,7 @@ void Level4A4::Z_19_CLIP_SUB_FUN_2() {
 }
 
 void Level4A4::Z_19_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(19);
-    if (!s) return;
-    s->gotoAndStop("a3");
-    unlock();
-    L.SINGLE_OBJECT_PROC_FUN(s, {I_BULB});
+    rest(19, "a3", {I_BULB});
 }
 
 // ============================================================================ zooms 20, 21, 23
@@ -133,9 +126,7 @@ void Level4A4::Z_22_CLIP_FUN_2() {
 }
 
 void Level4A4::Z_22_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(22);
-    if (!s) return;
-    s->gotoAndStop(hit(F_CARD_IN) ? "a3" : "a1");
+    waitFor(scene(22), F_CARD_IN, "a3");
 }
 
 void Level4A4::Z_22_CLIP_SUB_FUN_2() {
