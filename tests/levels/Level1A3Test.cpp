@@ -117,12 +117,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(enterLevel());
         // A run saved in room view a3, resumed from the play page: the other room views are
         // never set up here.
-        L().GME_FRAME = 4;
-        L().SAVE_FUN();
-        L().CLIP_PLAY_FUN();
-        tap("LOADBTN");
-        ASSERT_EQ(stageClip()->currentLabel(), "a3");
-        ASSERT_TRUE(game->GAME_STARTED);
+        ASSERT_NO_FATAL_FAILURE(reloadIn(3));
     }
 
     Level1& L() { return level(); }

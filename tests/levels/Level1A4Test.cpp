@@ -32,7 +32,6 @@ public:
 
 // ============================================================================ the art
 
-const pf::Symbol& sym(const std::string& name) { return l1::gameArt()->get(name); }
 
 
 TEST(Level1A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
@@ -65,21 +64,12 @@ TEST(Level1A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
 
 // The animations that the scripts play through last long enough to be seen.
 TEST(Level1A4Art, AnimationsLastLongEnoughToBeSeen) {
-    struct Gap {
-        std::string symbol, from, to;
-    };
-    const std::vector<Gap> gaps = {
+    expectAnimationsLast({
         {"L1_m25", "a3", "a4"},   {"L1_m25", "a4", "a5"},   {"L1_m25_1", "a2", "a3"}, {"L1_m25_1", "a4", "a5"},
         {"L1_m26_1", "a2", "a3"}, {"L1_m27_1", "a2", "a3"}, {"L1_m28_1", "a1", "a2"}, {"L1_m28_1", "a3", "a4"},
         {"L1_m29_1", "a2", "a3"}, {"L1_m30_1", "a2", "a3"}, {"L1_m30_1", "a4", "a5"}, {"L1_m31_1", "a2", "a3"},
         {"L1_m32_1", "a2", "a3"},
-    };
-    for (const Gap& g : gaps) {
-        const pf::Symbol& s = sym(g.symbol);
-        int frames = *s.frameOfLabel(g.to) - *s.frameOfLabel(g.from);
-        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
-        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
-    }
+    });
 }
 
 // ============================================================================ the drops

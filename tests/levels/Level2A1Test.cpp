@@ -180,11 +180,7 @@ protected:
         for (int f : p.flags) flag(f) = 1;
         for (int item : p.taken) level().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][1] = 1;
         level().GME_ARRAY = p.held;
-        level().GME_FRAME = 2;
-        level().SAVE_FUN();
-        level().CLIP_PLAY_FUN();
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a1");
+        reloadIn(1);
     }
 };
 

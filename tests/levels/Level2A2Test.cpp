@@ -77,20 +77,11 @@ TEST(Level2A2Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
 // The animations the scripts play through last long enough to be seen, and the wheels and
 // choices have the frames the scripts step through.
 TEST(Level2A2Art, AnimationsLastLongEnoughAndTheDialsHaveTheirFrames) {
-    struct Gap {
-        std::string symbol, from, to;
-    };
-    const std::vector<Gap> gaps = {
+    expectAnimationsLast({
         {"L2_m9_1", "a2", "a3"},  {"L2_m9_1", "a7", "a8"},  {"L2_m10_1", "a3", "a4"}, {"L2_m11_1", "a2", "a3"},
         {"L2_m11_1", "a4", "a5"}, {"L2_m11_1", "a6", "a7"}, {"L2_m12_1", "a2", "a3"}, {"L2_m13_1", "a2", "a3"},
         {"L2_m14_1", "a2", "a3"}, {"L2_m15_1", "a2", "a3"}, {"L2_m34", "a2", "a3"},
-    };
-    for (const Gap& g : gaps) {
-        const pf::Symbol& s = sym(g.symbol);
-        int frames = *s.frameOfLabel(g.to) - *s.frameOfLabel(g.from);
-        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
-        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
-    }
+    });
     // each wheel of the safe reaches its number of the code; each choice has its pressed look
     const pf::Symbol& scene10 = sym("L2_m10_1");
     for (const auto& p : scene10.children)

@@ -127,13 +127,8 @@ protected:
     // A run saved in room view a3, resumed from the play page: the other room views are
     // never set up here.
     void SetUp() override {
-        enterLevel();
-        level().GME_FRAME = 4;
-        level().SAVE_FUN();
-        level().CLIP_PLAY_FUN();
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a3");
-        ASSERT_TRUE(game->GAME_STARTED);
+        ASSERT_NO_FATAL_FAILURE(enterLevel());
+        ASSERT_NO_FATAL_FAILURE(reloadIn(3));
     }
 
     Level2A3& a3() { return level().a3; }

@@ -20,7 +20,6 @@ using A4 = l2::Game;
 
 // ============================================================================ the art
 
-const pf::Symbol& sym(const std::string& name) { return l2::gameArt()->get(name); }
 
 
 TEST(Level2A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
@@ -43,19 +42,10 @@ TEST(Level2A4Art, HotspotsAndScenesHaveEveryLabelAndChildTheScriptsName) {
 
 // The animations that the scripts play through last long enough to be seen.
 TEST(Level2A4Art, AnimationsLastLongEnoughToBeSeen) {
-    struct Gap {
-        std::string symbol, from, to;
-    };
-    const std::vector<Gap> gaps = {
+    expectAnimationsLast({
         {"L2_m23_1", "a2", "a3"}, {"L2_m24_1", "a2", "a3"}, {"L2_m25_1", "a2", "a3"}, {"L2_m26_1", "a2", "a3"},
         {"L2_m27_1", "a2", "a3"}, {"L2_m27", "a3", "a4"},   {"L2_m28_1", "a2", "a3"},
-    };
-    for (const Gap& g : gaps) {
-        const pf::Symbol& s = sym(g.symbol);
-        int frames = *s.frameOfLabel(g.to) - *s.frameOfLabel(g.from);
-        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
-        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
-    }
+    });
 }
 
 // Room view a4 shows its six hotspots closed, each taking taps, and an open scene covers the

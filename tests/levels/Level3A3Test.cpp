@@ -96,16 +96,7 @@ TEST(Level3A3Art, AnimationsLastLongEnoughToBeSeen) {
                              "L3_m19_door", "L3_m21"}) {
         SCOPED_TRACE(name);
         const pf::Symbol& s = sym(name);
-        std::vector<int> frames;
-        for (const auto& [label, f] : s.labels) frames.push_back(f);
-        std::sort(frames.begin(), frames.end());
-        frames.push_back(s.frames + 1);
-        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
-            const int span = frames[k + 1] - frames[k];
-            if (span > 1) {
-                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
-            }
-        }
+        expectAnimationsBetweenLabelsLast(s);
     }
 }
 

@@ -89,17 +89,7 @@ TEST(Level3A4Art, HotspotsLooksScenesAndPropsHaveEveryLabelAndChildTheScriptsNam
     for (const ArtNeed& c : cases) {
         SCOPED_TRACE(c.symbol);
         const pf::Symbol& s = sym(c.symbol);
-        // every animation between two labels lasts 8 to 24 frames
-        std::vector<int> frames;
-        for (const auto& [label, f] : s.labels) frames.push_back(f);
-        std::sort(frames.begin(), frames.end());
-        frames.push_back(s.frames + 1);
-        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
-            const int span = frames[k + 1] - frames[k];
-            if (span > 1) {
-                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
-            }
-        }
+        expectAnimationsBetweenLabelsLast(s);
     }
     EXPECT_EQ(sym("L3A4_wheel").frames, 5);
 }

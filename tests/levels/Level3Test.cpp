@@ -273,16 +273,7 @@ TEST_P(Level3RoomArt, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
                 const pf::Rect pr = p->boundsOnStage();
                 EXPECT_TRUE(pr.y >= 60 && pr.y + pr.h <= 460) << part;
             }
-        std::vector<int> frames;
-        for (const auto& [name, f] : s->labelMap()) frames.push_back(f);
-        std::sort(frames.begin(), frames.end());
-        frames.push_back(s->totalFrames() + 1);
-        for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
-            const int span = frames[k + 1] - frames[k];
-            if (span > 1) {
-                EXPECT_TRUE(span >= 8 && span <= 24) << "frames " << frames[k] << " .. " << frames[k + 1];
-            }
-        }
+        expectAnimationsBetweenLabelsLast(s->symbol());
         h->gotoAndStop("a1");
     }
 }

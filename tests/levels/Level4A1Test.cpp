@@ -120,11 +120,7 @@ protected:
         for (auto [item, piece] : p.taken)
             level().OBJECTTAKE_ARR[static_cast<std::size_t>(item)][static_cast<std::size_t>(piece)] = 1;
         level().GME_ARRAY = p.held;
-        level().GME_FRAME = 2;
-        level().SAVE_FUN();
-        level().CLIP_PLAY_FUN();
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a1");
+        reloadIn(1);
     }
 };
 

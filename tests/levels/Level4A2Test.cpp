@@ -108,11 +108,7 @@ protected:
         for (int f : flags) level().HIT_ID_ARR[static_cast<std::size_t>(f)] = 1;
         for (int n : held) level().OBJECTTAKE_ARR[static_cast<std::size_t>(n)][1] = 1;
         level().GME_ARRAY = held;
-        level().GME_FRAME = 3;
-        level().SAVE_FUN();
-        level().CLIP_PLAY_FUN();
-        tap("LOADBTN");
-        ASSERT_EQ(stageLabel(), "a2");
+        reloadIn(2);
     }
 
     bool upShown() { return clip("UpBtn")->visible; }

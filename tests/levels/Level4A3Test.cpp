@@ -55,19 +55,10 @@ TEST(Level4A3Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
 }
 
 TEST(Level4A3Art, AnimationsLastLongEnoughToBeSeen) {
-    struct Gap {
-        std::string symbol, from, to;
-    };
-    const std::vector<Gap> gaps = {
+    expectAnimationsLast({
         {"L4_m13_1", "a2", "a3"}, {"L4_m14_1", "a3", "a4"}, {"L4_m15_1", "a3", "a4"},
         {"L4_m18_1", "a2", "a3"}, {"L4_m18_2", "a2", "a3"}, {"L4_m25", "a2", "a4"},
-    };
-    for (const Gap& g : gaps) {
-        const pf::Symbol& s = sym(g.symbol);
-        int frames = *s.frameOfLabel(g.to) - *s.frameOfLabel(g.from);
-        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
-        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
-    }
+    });
 }
 
 // Room view a3 shows its hotspots and the pedestal where the room layout puts them, and an

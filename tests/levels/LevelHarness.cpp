@@ -65,6 +65,30 @@ bool drawsWord(const pf::Symbol& s, const std::string& word) {
     return std::any_of(s.shapes.begin(), s.shapes.end(), [&](const pf::Shape& sh) { return sh.text == word; });
 }
 
+void expectAnimationsLast(const std::vector<ArtGap>& gaps) {
+    for (const ArtGap& g : gaps) {
+        const pf::Symbol& s = gameArt()->get(g.symbol);
+        auto from = s.frameOfLabel(g.from), to = s.frameOfLabel(g.to);
+        ASSERT_TRUE(from && to) << g.symbol << " " << g.from << " to " << g.to;
+        const int frames = *to - *from;
+        EXPECT_GE(frames, 8) << g.symbol << " " << g.from << " to " << g.to;
+        EXPECT_LE(frames, 24) << g.symbol << " " << g.from << " to " << g.to;
+    }
+}
+
+void expectAnimationsBetweenLabelsLast(const pf::Symbol& s) {
+    std::vector<int> frames;
+    for (const auto& [label, f] : s.labels) frames.push_back(f);
+    std::sort(frames.begin(), frames.end());
+    frames.push_back(s.frames + 1);
+    for (std::size_t k = 0; k + 1 < frames.size(); ++k) {
+        const int span = frames[k + 1] - frames[k];
+        if (span > 1) {
+            EXPECT_TRUE(span >= 8 && span <= 24) << s.name << ": frames " << frames[k] << " .. " << frames[k + 1];
+        }
+    }
+}
+
 void expectArtNeeds(const std::vector<ArtNeed>& needs) {
     for (const ArtNeed& n : needs) {
         SCOPED_TRACE(n.symbol);
@@ -247,6 +271,16 @@ void LevelGame::resumeIn(int room, std::initializer_list<int> flags, std::initia
 void LevelGame::saveAndResume() {
     engine().SAVE_FUN();
     resume();
+}
+
+void LevelGame::reloadIn(int room) {
+    LevelEngine& l = engine();
+    l.GME_FRAME = room + 1;
+    l.SAVE_FUN();
+    l.CLIP_PLAY_FUN();
+    tap("LOADBTN");
+    ASSERT_EQ(stageLabel(), "a" + std::to_string(room));
+    ASSERT_TRUE(game->GAME_STARTED);
 }
 
 bool LevelGame::tapAt(const pf::ClipPtr& c, const std::string& what) {

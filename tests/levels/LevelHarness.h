@@ -19,7 +19,7 @@
 //   for a test that checks that something is absent.
 // - Taps and drags record a test failure naming what could not be tapped (missing, hidden,
 //   covered) and return false; a caller that cannot go on without the tap asserts on it.
-// - open, resume, resumeIn, startIn, waitFor assert: a caller that must stop when they fail
+// - open, resume, resumeIn, reloadIn, startIn, waitFor assert: a caller that must stop when they fail
 //   wraps them in ASSERT_NO_FATAL_FAILURE.
 
 #include <functional>
@@ -64,6 +64,15 @@ struct ArtNeed {
     std::vector<std::string> labels;
     std::vector<std::pair<std::string, std::vector<std::string>>> children;  // label, children there
 };
+// An animation the scripts play through, from one label of a symbol to the next.
+struct ArtGap {
+    std::string symbol, from, to;
+};
+// Each lasts 8 to 24 frames: long enough to be seen, short enough not to hold the player up.
+void expectAnimationsLast(const std::vector<ArtGap>& gaps);
+// The same for every animation between two labels of the symbol (a span of more than one
+// frame from a label to the next, or to the symbol's end).
+void expectAnimationsBetweenLabelsLast(const pf::Symbol& s);
 // Checks each need on the game's art; a symbol of more than one frame also rests until its
 // script moves it.
 void expectArtNeeds(const std::vector<ArtNeed>& needs);
@@ -131,6 +140,9 @@ public:
                   std::initializer_list<int> used = {}, int zoom = 0);
     // The live run saved as it stands, then resumed.
     void saveAndResume();
+    // The level's tables as they stand saved as a run in room view a<room>, and loaded from the
+    // play page by the same level object: the other room views are never set up.
+    void reloadIn(int room);
 
     // A tap at the centre of the clip's visible part, as a finger makes it. When the clip is
     // missing or cannot be tapped, the test fails and false comes back.
@@ -187,9 +199,12 @@ public:
 }  // namespace levels_test
 
 // The art helpers, as every level's tests use them.
+using levels_test::ArtGap;
 using levels_test::ArtNeed;
 using levels_test::childrenAt;
 using levels_test::drawsWord;
+using levels_test::expectAnimationsBetweenLabelsLast;
+using levels_test::expectAnimationsLast;
 using levels_test::expectArtNeeds;
 using levels_test::fillOf;
 using levels_test::placed;
