@@ -249,10 +249,7 @@ double contrast(Color a, Color b) {
 std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, const Options& o) {
     std::vector<Offence> out;
     if (!stage.root()) return out;
-    auto text = [&out](const std::string& kind, const std::string& what, const std::string& s, const Clip* of,
-                       const Clip* by = nullptr) {
-        out.push_back({kind, what, what, s, of->path(), by ? by->path() : std::string()});
-    };
+    auto text = [&out](const std::string& kind, const std::string& what) { out.push_back({kind, what, what}); };
     Painter painter(measure, stage);
     const Rect stageRect{0, 0, stage.width(), stage.height()};
     painter.walk(*stage.root(), Xform{}, stageRect);
@@ -309,13 +306,13 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
             const std::string pair = named(c.get()) + " is " + (h.opaque ? "drawn over" : "covered") + " by " + named(by);
             out.push_back({"covered", pair + " at (" + num(h.at.x) + ", " + num(h.at.y) + ") on " +
                                           std::to_string(h.points) + " of the points looked at",
-                           pair, "", c->path(), by->path()});
+                           pair});
         }
         if (underBanner)
             out.push_back({"banner",
                            named(c.get()) + " takes taps under the phone banner, at (" + num(bannerAt.x) + ", " +
                                num(bannerAt.y) + ")",
-                           named(c.get()), "", c->path(), ""});
+                           named(c.get())});
     }
 
     // ---- texts
@@ -343,17 +340,17 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
         if (!outOfSight)
             laterFills([&](const Paint& f) {
                 if (allowedFor(o, f.owner, t.owner, false)) return false;
-                text("hidden", who + " is drawn over by " + named(f.owner), t.text, t.owner, f.owner);
+                text("hidden", who + " is drawn over by " + named(f.owner));
                 return true;
             });
         if (outOfSight) continue;
         if (t.rect.w > t.box.w + 0.5 || ink.h > t.box.h + 0.5)
             text("overflow", who + " is " + num(t.rect.w) + " x " + num(ink.h) + " in a box of " + num(t.box.w) + " x " +
-                                 num(t.box.h), t.text, t.owner);
+                                 num(t.box.h));
         else if (!inside(ink, t.visible, 0.5))
             text("overflow", who + " is cut: drawn at (" + num(ink.x) + ", " + num(ink.y) + ") " + num(ink.w) + " x " +
                                  num(ink.h) + ", shown only within (" + num(t.visible.x) + ", " + num(t.visible.y) +
-                                 ") " + num(t.visible.w) + " x " + num(t.visible.h), t.text, t.owner);
+                                 ") " + num(t.visible.w) + " x " + num(t.visible.h));
         // The colour behind it: the fills drawn before it, over the window's white.
         double worst = 1e9;
         Color worstBack{};
@@ -376,7 +373,7 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
             s.precision(2);
             s << std::fixed << worst;
             text("contrast", who + " has a contrast of " + s.str() + ":1 (" + hex(t.color) + " on " +
-                                           hex(worstBack) + ")", t.text, t.owner);
+                                           hex(worstBack) + ")");
         }
     }
     return out;

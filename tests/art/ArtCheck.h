@@ -19,6 +19,7 @@
 
 #include "Clip.h"
 #include "Renderer.h"
+#include "SimAds.h"
 #include "Stage.h"
 
 namespace artcheck {
@@ -40,15 +41,12 @@ struct Offence {
     std::string kind;  // covered, banner, overflow, hidden, contrast
     std::string what;  // the clips or the text, with symbols and frames
     std::string key;   // what without where on the screen: the same fault found again has the same key ("": what)
-    std::string text;  // hidden, overflow, contrast: the text
-    std::string of;    // the path of the clip covered, or of the clip that draws the text
-    std::string by;    // covered, hidden: the path of the clip over it
 };
 
 struct Options {
     std::vector<AllowedCover> allowed;
     bool banner = true;                     // the phone banner can show on this screen
-    pf::Rect bannerRect{0, 0, 320, 50};
+    pf::Rect bannerRect{0, 0, pf::SimBannerAds::kBannerWidth, pf::SimBannerAds::kBannerHeight};  // the phone's, top-left
     double minContrast = 4.5;
     int grid = 24;                          // points per side looked at in a clip's visible part
     std::function<void(const AllowedCover&)> used;  // told of each allowed cover that lets a pair pass

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <map>
@@ -134,25 +133,6 @@ bool nameMatch(const std::string& pattern, const std::string& name) {
     return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
 
-// Faults of the art known and not mended yet, one a line as the report names them, under a line
-// "[pattern]" of the walks that meet them (tests/art/to-mend.txt); any other fault fails the
-// test. Mend them and take them out.
-const std::vector<std::pair<std::string, std::string>>& toMend() {  // (seen, fault)
-    static const std::vector<std::pair<std::string, std::string>> list = [] {
-        std::vector<std::pair<std::string, std::string>> out;
-        std::ifstream in(ESCAPE_TESTS_DIR "/art/to-mend.txt");
-        std::string line, seen;
-        for (int n = 1; std::getline(in, line); ++n) {
-            if (line.empty() || line[0] == '#') continue;
-            if (line.front() == '[' && line.back() == ']') seen = line.substr(1, line.size() - 2);
-            else if (seen.empty()) throw std::runtime_error("to-mend.txt:" + std::to_string(n) + ": a fault before any [walk]");
-            else out.emplace_back(seen, line);
-        }
-        return out;
-    }();
-    return list;
-}
-
 // The offences found on one walk, each once, with the first screen it was found on, and the
 // exceptions that it met.
 class Findings {
@@ -178,7 +158,7 @@ public:
         }
         for (const Offence& o : checkScreen(stage, measurer(), options_)) {
             const std::string key = o.kind + ": " + (o.key.empty() ? o.what : o.key);
-            if (listed(key)) continue;
+            if (isMeant(key)) continue;
             auto& s = seen_[key];
             if (s.second++ == 0) s.first = screen;
         }
@@ -191,9 +171,6 @@ public:
             out << seen_.size() << " offences on " << screens_ << " screens of " << walk_ << ":\n";
             for (const auto& [what, where] : seen_) out << "  " << what << "\n      on " << where.first << "\n";
         }
-        for (const auto& [seen, fault] : toMend())
-            if (nameMatch(seen, walk_) && !mendMet_.count(fault))
-                out << "to-mend.txt [" << seen << "] lists a fault no screen of " << walk_ << " shows: " << fault << "\n";
         for (std::size_t i = 0; i < meant_.size(); ++i)
             if (nameMatch(meant_[i].seen, walk_) && !meantMet_.count(i))
                 out << "a meant fault that no screen of " << walk_ << " shows: " << meant_[i].report << " ("
@@ -206,15 +183,10 @@ public:
     }
 
 private:
-    bool listed(const std::string& key) {
+    bool isMeant(const std::string& key) {
         for (std::size_t i = 0; i < meant_.size(); ++i)
             if (starMatch(meant_[i].report, key)) {
                 meantMet_.insert(i);
-                return true;
-            }
-        for (const auto& [seen, fault] : toMend())
-            if (fault == key) {
-                mendMet_.insert(fault);
                 return true;
             }
         return false;
@@ -226,7 +198,6 @@ private:
     std::set<std::size_t> meantMet_;
     std::vector<std::string> allowedSeen_;
     std::set<std::size_t> allowedMet_;
-    std::set<std::string> mendMet_;
     std::map<std::string, std::pair<std::string, int>> seen_;  // kind + what -> (screen, count)
     int screens_ = 0;
 };
