@@ -1,7 +1,9 @@
 // The end of a run: the final page, replay, next level, home, and a dropped object.
+#include <algorithm>
 #include <stdexcept>
 
 #include "EngineHarness.h"
+#include "TestHost.h"
 
 using enginetest::Harness;
 
@@ -37,6 +39,30 @@ expect store Zorvi1 empty
     // the application sent away on the final page saves the finished state
     h.fakes.app.toBackground();
     EXPECT_GT(h.store().size(), 0u);
+}
+
+// The engine's side of the ending, on a host of the tests' own: the last step asks the shell
+// for its overlay once, the level complete (holding input while the overlay plays is the
+// shell's part); when the shell then shows the final page, the page puts the overlay back to
+// rest, stops the run and lets input go.
+TEST(End, TheLastStepAsksTheShellForItsOverlayOnceAndTheFinalPageRestsIt) {
+    enginetest::TestHost h;
+    h.startRun();
+    h.tap("LeftBtn");
+    ASSERT_EQ(h.stageClip()->currentLabel(), "a4");
+    h.tap("Clip4/m7");
+    h.tap("Clip4/m7/m7_1/exitBtn");
+    h.wait(2000);
+    EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "showEndOverlay"), 1);
+    EXPECT_TRUE(h.LevelCompletbg);
+    EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "restEndOverlay"), 0);
+
+    h.level().REMOVE_LIST();  // what the shell does once its overlay has played
+    h.level().FINAL_PAGE_FUN();
+    EXPECT_EQ(h.stageClip()->currentLabel(), "FinalPage");
+    EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "restEndOverlay"), 1);
+    EXPECT_FALSE(h.GAME_STARTED);
+    EXPECT_FALSE(h.stage().inputLocked());
 }
 
 // The run ended with zoom 7 open; replay starts clean on the same object, with one score and

@@ -1,5 +1,6 @@
 #pragma once
-// The engine's test level on a real root, with recording fakes and virtual time.
+// The engine's test level on a real root, with recording fakes and virtual time. A test that
+// needs nothing of the shell runs the level on a host of its own instead (TestHost.h).
 
 #include <memory>
 #include <sstream>

@@ -5,6 +5,7 @@
 
 #include "Art.h"
 #include "EngineHarness.h"
+#include "TestHost.h"
 #include "Puzzles.h"
 #include "RoomKit.h"
 
@@ -40,9 +41,10 @@ struct Parts {
     ClipPtr at(const std::string& name) { return board->child(name); }
 };
 
-// A level on its first room view, with a kit for room view a1.
+// A level on its first room view, with a kit for room view a1: the kit needs nothing of the
+// shell, so the level runs on a host of the tests' own.
 struct Room {
-    Harness h;
+    enginetest::TestHost h;
     std::vector<ClipPtr> zclips = std::vector<ClipPtr>(9);
     std::unique_ptr<RoomKit> kit;
     Room() {
@@ -145,7 +147,7 @@ TEST(RoomKit, AZoomDoneClosesItselfOnceAndSetsItsFlag) {
     r.h.wait(20);
     EXPECT_EQ(L.HIT_ID_ARR[kDone], 1);
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
-    EXPECT_FALSE(r.h.stage.inputLocked());
+    EXPECT_FALSE(r.h.stage().inputLocked());
 
     // done already: it stays open
     RUN_OK(r.h, "tap Clip1/m1\n");
@@ -160,7 +162,7 @@ TEST(RoomKit, AZoomDoneClosesItselfOnceAndSetsItsFlag) {
     r.kit->closeWhenDone(2, kDone + 1, 300, true);
     r.h.wait(400);
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
-    EXPECT_TRUE(r.h.stage.inputLocked());
+    EXPECT_TRUE(r.h.stage().inputLocked());
     L.EnabledFunc();
     RUN_OK(r.h, "tap Clip1/m3\n");
     r.kit->closeWhenDone(3, kDone + 2, 300);
@@ -255,12 +257,12 @@ TEST(Order, AFlashingButtonLightsWithInputHeldAndMayCountWhileLit) {
     puzzle::arm(E, p.board, order, count, "press", [](const pf::MouseEvent&) {});
     puzzle::press(E, p.board, p.at("c1"), order, count, true, "press");
     EXPECT_EQ(p.at("c1")->currentFrame(), 2);
-    EXPECT_TRUE(r.h.stage.inputLocked());
+    EXPECT_TRUE(r.h.stage().inputLocked());
     puzzle::press(E, p.board, p.at("c1"), order, count, true, "press");
     EXPECT_EQ(count.clicks, 1) << "a lit button takes no press";
     r.h.wait(350);
     EXPECT_EQ(p.at("c1")->currentFrame(), 1);
-    EXPECT_FALSE(r.h.stage.inputLocked());
+    EXPECT_FALSE(r.h.stage().inputLocked());
 
     order.countsWhileLit = true;
     puzzle::arm(E, p.board, order, count, "press", [](const pf::MouseEvent&) {});
@@ -294,11 +296,11 @@ TEST(TileSwap, NeighboursSlideAndSwapPicturesAnyOtherTapLetsThePickGo) {
     const double x1 = p.at("m1")->x, x2 = p.at("m2")->x;
     swap.tap(p.at("m1"), after);
     swap.tap(p.at("m2"), after);
-    EXPECT_TRUE(r.h.stage.inputLocked()) << "no taps while the tiles slide";
+    EXPECT_TRUE(r.h.stage().inputLocked()) << "no taps while the tiles slide";
     EXPECT_FALSE(swap.solved(p.board));
     r.h.wait(600);
     EXPECT_EQ(swaps, 1);
-    EXPECT_FALSE(r.h.stage.inputLocked());
+    EXPECT_FALSE(r.h.stage().inputLocked());
     EXPECT_EQ(p.at("m1")->currentFrame(), 2);
     EXPECT_EQ(p.at("m2")->currentFrame(), 1);
     EXPECT_DOUBLE_EQ(p.at("m1")->x, x1) << "both tiles back home with each other's picture";
