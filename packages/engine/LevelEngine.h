@@ -368,6 +368,9 @@ public:
     void MULTIPLE_OBJECT_PROC_FUN(const pf::ClipPtr& clip, const std::vector<int>& items,
                                   const std::vector<std::vector<int>>& pieces);
     void S_CLIP_FUN(const pf::MouseEvent& e);
+    // The drag ghost, showing item n, flies from under the finger into the strip; landed runs
+    // when it is there (never once the level is dropped).
+    void flyIntoStrip(const pf::ClipPtr& ghost, int n, std::function<void()> landed);
     void zoomfun1(const pf::ClipPtr& ghost);
     void SM_CLIP_FUN(const pf::MouseEvent& e);
     void zoomfun2(const pf::ClipPtr& ghost, int n);

@@ -175,6 +175,11 @@ void LevelEngine::S_CLIP_FUN(const MouseEvent& e) {
         OBJ_ARRANGE_FUN();
         return;
     }
+    flyIntoStrip(ghost, n, [this, ghost] { zoomfun1(ghost); });
+}
+
+void LevelEngine::flyIntoStrip(const ClipPtr& ghost, int n, std::function<void()> landed) {
+    // the item's picture leaves from under the finger; the strip slides back to its first page
     ghost->gotoAndStop(n);
     ghost->visible = true;
     const pf::Point p = GAME_LEVEL->mouse();
@@ -182,7 +187,7 @@ void LevelEngine::S_CLIP_FUN(const MouseEvent& e) {
     ghost->y = p.y;
     auto& sched = stage_->scheduler();
     if (GME_PAN_CLIP) sched.tween(GME_PAN_CLIP, 0.2, kFirstPage, std::nullopt, Easing::Default, nullptr, this);
-    sched.tween(ghost, 0.5, kFlightX, kFlightY, Easing::SineIn, GUARD([this, ghost] { zoomfun1(ghost); }), this);
+    sched.tween(ghost, 0.5, kFlightX, kFlightY, Easing::SineIn, GUARD(std::move(landed)), this);
 }
 
 void LevelEngine::zoomfun1(const ClipPtr& ghost) {
@@ -213,17 +218,7 @@ void LevelEngine::SM_CLIP_FUN(const MouseEvent& e) {
         GME_ARRAY.insert(GME_ARRAY.begin(), n);
         DisabledFunc();
         ClipPtr ghost = GME_CAL_CLIP;
-        if (ghost) {
-            ghost->gotoAndStop(n);
-            ghost->visible = true;
-            const pf::Point p = GAME_LEVEL->mouse();
-            ghost->x = p.x;
-            ghost->y = p.y;
-            auto& sched = stage_->scheduler();
-            if (GME_PAN_CLIP) sched.tween(GME_PAN_CLIP, 0.2, kFirstPage, std::nullopt, Easing::Default, nullptr, this);
-            sched.tween(ghost, 0.5, kFlightX, kFlightY, Easing::SineIn, GUARD([this, ghost, n] { zoomfun2(ghost, n); }),
-                        this);
-        }
+        if (ghost) flyIntoStrip(ghost, n, [this, ghost, n] { zoomfun2(ghost, n); });
         showCount(md);
         if (!ghost) {
             EnabledFunc();
