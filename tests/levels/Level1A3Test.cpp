@@ -15,43 +15,6 @@ namespace {
 
 // ------------------------------------------------------------------ the art alone
 
-const std::vector<int> kHotspots{17, 18, 19, 20, 21, 22, 23};
-
-// Where the i-th hotspot of room view a3 stands in Clip3.
-pf::Point hotspotAt(int n) {
-    const int i = n - 17;
-    return {25.0 + (i % 5) * 155, 75.0 + (i / 5) * 160};
-}
-
-TEST(Level1A3Art, RoomViewA3HoldsEveryHotspotWithAFullStageScene) {
-    pf::Stage stage(l1::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc1");
-    level->gotoAndStop("a3");
-    // The room view alone, so that nothing stacked above it in the level takes the taps.
-    pf::Stage roomStage(l1::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip3")->symbol().name);
-    for (int n : kHotspots) {
-        SCOPED_TRACE("m" + std::to_string(n));
-        pf::ClipPtr h = room->child("m" + std::to_string(n));
-        EXPECT_EQ(h->symbol().name, "L1_m" + std::to_string(n));
-        EXPECT_EQ(h->x, hotspotAt(n).x);
-        EXPECT_EQ(h->y, hotspotAt(n).y);
-        EXPECT_FALSE(h->isPlaying());
-        // The closed hotspot takes taps over its box.
-        pf::ClipPtr top = roomStage.hitTest(h->x + 65, h->y + 65);
-        EXPECT_EQ(top, h) << (top ? top->path() : "nothing");
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child("m" + std::to_string(n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_LE(b.x, 0);
-        EXPECT_LE(b.y, 0);
-        EXPECT_GE(b.x + b.w, 800);
-        EXPECT_GE(b.y + b.h, 600);
-        EXPECT_FALSE(s->isPlaying());
-        h->gotoAndStop("a1");
-    }
-}
-
 // Every child the scripts name, on the scene label where they use it.
 TEST(Level1A3Art, EverySceneHoldsWhatItsScriptsName) {
     struct Need {

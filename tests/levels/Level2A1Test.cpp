@@ -13,55 +13,10 @@
 
 namespace {
 
-const std::vector<int> kHotspots{1, 2, 3, 4, 5, 6, 7, 8, 33};
-
-// Where the i-th hotspot of room view a1 stands in Clip1 (the statue m33 comes last).
-pf::Point hotspotAt(int n) {
-    const int i = static_cast<int>(std::find(kHotspots.begin(), kHotspots.end(), n) - kHotspots.begin());
-    return {25.0 + (i % 5) * 155, 75.0 + (i / 5) * 160};
-}
-
 // The lamps of zoom 6 that the photo shows lit, c1 .. c20.
 const std::vector<int> kLitLamps{3, 5, 7, 15, 16, 18};
 
 // ------------------------------------------------------------------ the art alone
-
-TEST(Level2A1Art, RoomViewA1HoldsEveryHotspotWithAFullStageScene) {
-    pf::Stage stage(l2::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc2");
-    level->gotoAndStop("a1");
-    // The room view alone, so that nothing stacked above it in the level takes the taps.
-    pf::Stage roomStage(l2::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip1")->symbol().name);
-    for (int n : kHotspots) {
-        SCOPED_TRACE("m" + std::to_string(n));
-        pf::ClipPtr h = room->child("m" + std::to_string(n));
-        EXPECT_EQ(h->symbol().name, "L2_m" + std::to_string(n));
-        EXPECT_EQ(h->x, hotspotAt(n).x);
-        EXPECT_EQ(h->y, hotspotAt(n).y);
-        EXPECT_FALSE(h->isPlaying());
-        // Every closed look takes taps over its box.
-        for (const char* look : {"a1", "a3", "a4"}) {
-            if (!h->frameOfLabel(look)) continue;
-            h->gotoAndStop(look);
-            for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{125, 125}}) {
-                pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
-                ASSERT_TRUE(top) << look;
-                EXPECT_TRUE(top == h || top->parent() == h.get()) << look << ": " << top->path();
-            }
-        }
-        if (n == 33) continue;  // the statue never opens
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child("m" + std::to_string(n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
-        EXPECT_FALSE(s->isPlaying());
-        pf::ClipPtr top = roomStage.hitTest(700, 440);
-        ASSERT_TRUE(top);
-        EXPECT_NE(top->path().find("m" + std::to_string(n) + "_1"), std::string::npos) << top->path();
-        h->gotoAndStop("a1");
-    }
-}
 
 // Every child the scripts name, on the label where they use it; the labels in their order,
 // each animation long enough to be seen.

@@ -13,48 +13,7 @@ namespace {
 
 const std::vector<int> kHotspots{16, 17, 18, 19, 20, 21, 22};
 
-// Where the i-th hotspot of room view a3 stands in Clip3.
-pf::Point hotspotAt(int n) {
-    const int i = n - 16;
-    return {25.0 + (i % 5) * 155, 75.0 + (i / 5) * 160};
-}
-
 // ------------------------------------------------------------------ the art alone
-
-TEST(Level2A3Art, RoomViewA3HoldsEveryHotspotWithAFullStageScene) {
-    pf::Stage stage(l2::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc2");
-    level->gotoAndStop("a3");
-    // The room view alone, so that nothing stacked above it in the level takes the taps.
-    pf::Stage roomStage(l2::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child("Clip3")->symbol().name);
-    for (int n : kHotspots) {
-        SCOPED_TRACE("m" + std::to_string(n));
-        pf::ClipPtr h = room->child("m" + std::to_string(n));
-        EXPECT_EQ(h->symbol().name, "L2_m" + std::to_string(n));
-        EXPECT_EQ(h->x, hotspotAt(n).x);
-        EXPECT_EQ(h->y, hotspotAt(n).y);
-        EXPECT_FALSE(h->isPlaying());
-        // The closed hotspot takes taps over its box.
-        for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 65}, pf::Point{125, 125}}) {
-            pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
-            EXPECT_EQ(top, h) << (top ? top->path() : "nothing");
-        }
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child("m" + std::to_string(n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_LE(b.x, 0);
-        EXPECT_LE(b.y, 0);
-        EXPECT_GE(b.x + b.w, 800);
-        EXPECT_GE(b.y + b.h, 600);
-        EXPECT_FALSE(s->isPlaying());
-        // The opened zoom covers the room view: a tap anywhere in the room area lands in it.
-        pf::ClipPtr top = roomStage.hitTest(700, 440);
-        ASSERT_TRUE(top);
-        EXPECT_NE(top->path().find("m" + std::to_string(n) + "_1"), std::string::npos) << top->path();
-        h->gotoAndStop("a1");
-    }
-}
 
 // Every child the scripts name, on the label where they use it, and the labels in order.
 TEST(Level2A3Art, EverySceneHoldsWhatItsScriptsName) {

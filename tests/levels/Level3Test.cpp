@@ -228,61 +228,6 @@ TEST(Level3Art, NothingOffersItem29) {
 
 // ============================================================================ the room views
 
-// A room view places its hotspots in their row, each closed hotspot resting and taking taps
-// over its box; opened, a hotspot shows a scene that hides the whole room, rests, keeps its
-// buttons and drop areas inside the room area and plays animations of 8 to 24 frames between
-// its labels. The props (hotspots without a scene) are only placed.
-struct RoomArt {
-    int room, first, last;
-    std::vector<int> props;
-};
-
-void PrintTo(const RoomArt& r, std::ostream* os) { *os << "room view a" << r.room; }
-
-class Level3RoomArt : public ::testing::TestWithParam<RoomArt> {};
-
-TEST_P(Level3RoomArt, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
-    const RoomArt& r = GetParam();
-    const auto num = [](const char* prefix, int n) { return prefix + std::to_string(n); };
-    pf::Stage stage(l3::gameArt());
-    pf::ClipPtr level = stage.createRoot("MainGameMc3");
-    level->gotoAndStop(num("a", r.room));
-    pf::Stage roomStage(l3::gameArt());
-    pf::ClipPtr room = roomStage.createRoot(level->child(num("Clip", r.room))->symbol().name);
-    for (int n = r.first; n <= r.last; ++n) {
-        SCOPED_TRACE(num("m", n));
-        const int i = n - r.first;
-        pf::ClipPtr h = room->child(num("m", n));
-        EXPECT_EQ(h->symbol().name, num("L3_m", n));
-        EXPECT_EQ(h->x, 25.0 + (i % 5) * 155);
-        EXPECT_EQ(h->y, 75.0 + (i / 5) * 160);
-        EXPECT_FALSE(h->isPlaying());
-        if (std::find(r.props.begin(), r.props.end(), n) != r.props.end()) continue;
-        for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{125, 125}}) {
-            pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
-            ASSERT_TRUE(top);
-            EXPECT_TRUE(top == h || top->parent() == h.get() || top->parent()->parent() == h.get()) << top->path();
-        }
-        h->gotoAndStop("a2");
-        pf::ClipPtr s = h->child(num("m", n) + "_1");
-        const pf::Rect b = s->boundsOnStage();
-        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
-        EXPECT_FALSE(s->isPlaying());
-        for (const char* part : {"hitMc", "clickmc"})
-            if (pf::ClipPtr p = s->findChild(part)) {
-                const pf::Rect pr = p->boundsOnStage();
-                EXPECT_TRUE(pr.y >= 60 && pr.y + pr.h <= 460) << part;
-            }
-        expectAnimationsBetweenLabelsLast(s->symbol());
-        h->gotoAndStop("a1");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, Level3RoomArt,
-                         ::testing::Values(RoomArt{1, 1, 6, {}}, RoomArt{2, 7, 12, {}}, RoomArt{3, 13, 21, {21}},
-                                           RoomArt{4, 22, 28, {27, 28}}),
-                         [](const ::testing::TestParamInfo<RoomArt>& p) { return "A" + std::to_string(p.param.room); });
-
 TEST(Level3Rooms, ArrowsWalkTheRowAndA3LeadsOnOnlyOnceItsRightArrowIsOn) {
     Game g;
     g.startRun();

@@ -213,4 +213,88 @@ TEST_P(EntryArt, EntryScenesHaveTheirLabelsAndChildren) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EntryArt, ::testing::ValuesIn(entries()), entryName);
 
+
+// A room view on a stage of its own (so that nothing stacked above it in the level takes the
+// taps) places its hotspots in their row, resting. The closed looks of a hotspot take taps
+// over its box: the hotspot itself, or a child of it as deep as the row allows. Opened, a
+// hotspot shows a scene that hides the whole room and takes a tap anywhere in the room area,
+// rests, keeps its buttons and drop areas inside the room area and plays animations of 8 to 24
+// frames between its labels. Props (hotspots without a scene) are not opened.
+struct RoomView {
+    int level, room;
+    std::vector<int> hotspots;       // in the order of the room's grid
+    std::vector<int> props;          // of them, those without a scene
+    std::vector<int> untapped;       // of them, those smaller than a hotspot's box
+    std::vector<std::string> looks;  // the closed looks that take taps
+    int tapDepth;  // 0: the hotspot itself takes the taps; 1: or its child; 2: or a grandchild
+};
+
+bool among(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
+
+void PrintTo(const RoomView& r, std::ostream* os) { *os << "level " << r.level << ", room view a" << r.room; }
+
+class RoomViewArt : public ::testing::TestWithParam<RoomView> {};
+
+bool within(const pf::ClipPtr& top, const pf::ClipPtr& h, int depth) {
+    const pf::Clip* c = top.get();
+    for (int d = 0; c && d <= depth; ++d, c = c->parent())
+        if (c == h.get()) return true;
+    return false;
+}
+
+TEST_P(RoomViewArt, TheRoomPlacesEveryHotspotAndEachSceneCoversIt) {
+    const RoomView& r = GetParam();
+    pf::Stage stage(levels_test::gameArt());
+    pf::ClipPtr level = stage.createRoot(num("MainGameMc", r.level));
+    level->gotoAndStop(num("a", r.room));
+    pf::Stage roomStage(levels_test::gameArt());
+    pf::ClipPtr room = roomStage.createRoot(level->child(num("Clip", r.room))->symbol().name);
+    for (std::size_t i = 0; i < r.hotspots.size(); ++i) {
+        const int n = r.hotspots[i];
+        SCOPED_TRACE(num("m", n));
+        pf::ClipPtr h = room->child(num("m", n));
+        EXPECT_EQ(h->symbol().name, num("L", r.level) + num("_m", n));
+        EXPECT_EQ(h->x, 25.0 + static_cast<double>(i % 5) * 155);
+        EXPECT_EQ(h->y, 75.0 + static_cast<double>(i / 5) * 160);
+        EXPECT_FALSE(h->isPlaying());
+        for (const std::string& look : r.looks) {
+            if (among(r.untapped, n) || !h->frameOfLabel(look)) continue;
+            h->gotoAndStop(look);
+            for (const pf::Point& p : {pf::Point{5, 5}, pf::Point{65, 30}, pf::Point{65, 65}, pf::Point{125, 125}}) {
+                pf::ClipPtr top = roomStage.hitTest(h->x + p.x, h->y + p.y);
+                ASSERT_TRUE(top) << look;
+                EXPECT_TRUE(within(top, h, r.tapDepth)) << look << ": " << top->path();
+            }
+        }
+        h->gotoAndStop("a1");
+        if (among(r.props, n)) continue;
+        h->gotoAndStop("a2");
+        pf::ClipPtr s = h->child(num("m", n) + "_1");
+        const pf::Rect b = s->boundsOnStage();
+        EXPECT_TRUE(b.x <= 0 && b.y <= 0 && b.x + b.w >= 800 && b.y + b.h >= 600) << "the scene hides the room";
+        EXPECT_FALSE(s->isPlaying());
+        pf::ClipPtr top = roomStage.hitTest(700, 440);
+        ASSERT_TRUE(top);
+        EXPECT_NE(top->path().find(num("m", n) + "_1"), std::string::npos) << top->path();
+        for (const char* part : {"hitMc", "clickmc"})
+            if (pf::ClipPtr p = s->findChild(part)) {
+                const pf::Rect pr = p->boundsOnStage();
+                EXPECT_TRUE(pr.y >= 60 && pr.y + pr.h <= 460) << part;
+            }
+        expectAnimationsBetweenLabelsLast(s->symbol());
+        h->gotoAndStop("a1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, RoomViewArt,
+    ::testing::Values(RoomView{1, 3, {17, 18, 19, 20, 21, 22, 23}, {}, {}, {"a1"}, 0},
+                      RoomView{2, 1, {1, 2, 3, 4, 5, 6, 7, 8, 33}, {33}, {}, {"a1", "a3", "a4"}, 1},
+                      RoomView{2, 3, {16, 17, 18, 19, 20, 21, 22}, {}, {}, {"a1"}, 0},
+                      RoomView{3, 1, {1, 2, 3, 4, 5, 6}, {}, {}, {"a1", "a3", "a4"}, 2},
+                      RoomView{3, 2, {7, 8, 9, 10, 11, 12}, {}, {}, {"a1", "a3", "a4"}, 2},
+                      RoomView{3, 3, {13, 14, 15, 16, 17, 18, 19, 20, 21}, {21}, {21}, {"a1", "a3", "a4"}, 2},
+                      RoomView{3, 4, {22, 23, 24, 25, 26, 27, 28}, {27, 28}, {27, 28}, {"a1", "a3", "a4"}, 2}),
+    [](const ::testing::TestParamInfo<RoomView>& p) { return num("Level", p.param.level) + num("A", p.param.room); });
+
 }  // namespace
