@@ -68,6 +68,12 @@ void RoomKit::show(const ClipPtr& clip, const std::string& name, bool on) {
 
 void RoomKit::closedLook(int n, int doneFlag) { goTo(hotspot(n), hit(doneFlag) ? "a3" : "a1"); }
 
+void RoomKit::closedLook(int n, std::initializer_list<std::pair<int, const char*>> looks) {
+    for (const auto& [flag, label] : looks)
+        if (hit(flag)) return goTo(hotspot(n), label);
+    goTo(hotspot(n), "a1");
+}
+
 void RoomKit::doneLook(int n, const std::vector<int>& items) {
     ClipPtr m = hotspot(n);
     if (!m) return;
@@ -143,8 +149,10 @@ void RoomKit::disarmTap(const ClipPtr& clip, const std::string& name, const std:
 
 // ============================================================================ the common states of a scene
 
-void RoomKit::waitFor(const ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at) {
-    goTo(clip, hit(doneFlag) ? doneLabel : at);
+bool RoomKit::waitFor(const ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at) {
+    const bool done = hit(doneFlag);
+    goTo(clip, done ? doneLabel : at);
+    return clip && !done;
 }
 
 void RoomKit::waitForTap(const ClipPtr& clip, const std::string& at, int doneFlag, const std::string& doneLabel,

@@ -90,6 +90,9 @@ public:
     // ------------------------------------------------------------------ looks
     // The hotspot's closed look: "a3" once the zoom's work is done (flag set), else "a1".
     void closedLook(int n, int doneFlag);
+    // The hotspot's closed look by the first of the flags that is set, "a1" while none is:
+    // closedLook(5, {{F_OIL_IN, "a3"}, {F_ROPE_IN, "a4"}}).
+    void closedLook(int n, std::initializer_list<std::pair<int, const char*>> looks);
     // The hotspot's look of a zoom done: "a3", the copies obj<N>_0 of the items taken hidden.
     void doneLook(int n, const std::vector<int>& items = {});
     // A hotspot whose closed look is a child of its own, m<n>_2: the hotspot stopped on "a1"
@@ -125,7 +128,8 @@ public:
     // ------------------------------------------------------------------ the common states of a scene
     // Each takes the scene m<n>_1 of zoom n, or any clip of the same kind (a window entry in_<k>).
     // A clip waiting for an item: stopped at `at`, or at doneLabel once doneFlag is set.
-    void waitFor(const pf::ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at = "a1");
+    // True when it waits (stopped at `at`), so that the state can go on to arm what it waits for.
+    bool waitFor(const pf::ClipPtr& clip, int doneFlag, const std::string& doneLabel, const std::string& at = "a1");
     void waitForTap(const pf::ClipPtr& clip, const std::string& at, int doneFlag, const std::string& doneLabel,
                     const std::string& key, Handler onTap, const std::string& child = "clickmc");
     void tapPlays(const pf::ClipPtr& clip, int flag, const std::string& key, const std::string& from = "a2",

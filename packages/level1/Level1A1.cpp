@@ -24,12 +24,8 @@ void Level1A1::Z_1_FUN() {
 }
 
 void Level1A1::Z_1_CLIP_FUN_1() {
-    if (hit(F_BUTTONS_SOLVED))
-        goTo(hotspot(1), "a3");
-    else if (hit(F_BADGE_IN))
-        goTo(hotspot(1), "a4");  // the badge in place, the buttons still to press
-    else
-        goTo(hotspot(1), "a1");
+    // "a4": the badge in place, the buttons still to press
+    closedLook(1, {{F_BUTTONS_SOLVED, "a3"}, {F_BADGE_IN, "a4"}});
 }
 
 void Level1A1::Z_1_CLIP_FUN_3() {
@@ -220,7 +216,8 @@ void Level1A1::Z_5_CLIP_SUB_FUN_1() {
 // ============================================================================ zoom 6
 
 void Level1A1::Z_6_FUN() {
-    bindHotspot(6, {&Level1A1::Z_6_CLIP_FUN_1, &Level1A1::Z_6_CLIP_FUN_2, &Level1A1::Z_6_CLIP_FUN_3, &Level1A1::Z_6_CLIP_FUN_4});
+    bindHotspot(6, {&Level1A1::Z_6_CLIP_FUN_1, &Level1A1::Z_6_CLIP_FUN_2, &Level1A1::Z_6_CLIP_FUN_3,
+                    &Level1A1::Z_6_CLIP_FUN_4});
 }
 
 void Level1A1::Z_6_CLIP_FUN_1() {
@@ -309,12 +306,8 @@ void Level1A1::Z_7_FUN() {
 }
 
 void Level1A1::Z_7_CLIP_FUN_1() {
-    if (hit(F_WIRE_IN))
-        goTo(hotspot(7), "a3");
-    else if (hit(F_PLIERS_IN))
-        goTo(hotspot(7), "a4");  // one lock open
-    else
-        goTo(hotspot(7), "a1");
+    // "a4": one lock open
+    closedLook(7, {{F_WIRE_IN, "a3"}, {F_PLIERS_IN, "a4"}});
 }
 
 void Level1A1::Z_7_CLIP_FUN_3() {
@@ -347,14 +340,10 @@ void Level1A1::Z_8_FUN() {
 }
 
 void Level1A1::Z_8_CLIP_FUN_1() {
-    if (hit(F_SAFE_CODE))
-        goTo(hotspot(8), "a3");  // the screen shows the code
-    else if (hit(F_BATTERY_IN))
-        goTo(hotspot(8), "a4");  // two sockets filled
-    else if (hit(F_DISK_IN))
-        goTo(hotspot(8), "a5");  // one socket filled
-    else
-        goTo(hotspot(8), "a1");
+    // "a3": the screen shows the code
+    // "a4": two sockets filled
+    // "a5": one socket filled
+    closedLook(8, {{F_SAFE_CODE, "a3"}, {F_BATTERY_IN, "a4"}, {F_DISK_IN, "a5"}});
 }
 
 void Level1A1::Z_8_CLIP_FUN_3() { goTo(hotspot(8), "a3"); }
@@ -392,12 +381,8 @@ void Level1A1::Z_9_FUN() {
 }
 
 void Level1A1::Z_9_CLIP_FUN_1() {
-    if (hit(F_CLOCK_TAP_2))
-        goTo(hotspot(9), "a3");
-    else if (hit(F_BULB_IN))
-        goTo(hotspot(9), "a4");  // work begun on the case
-    else
-        goTo(hotspot(9), "a1");
+    // "a4": work begun on the case
+    closedLook(9, {{F_CLOCK_TAP_2, "a3"}, {F_BULB_IN, "a4"}});
 }
 
 void Level1A1::Z_9_CLIP_FUN_3() {

@@ -13,13 +13,20 @@ Level1A3::Level1A3(Level1& level) : RoomScripts(level, level.Z_CLIP, 3), L(level
 
 // ============================================================================ binders
 
-void Level1A3::Z_17_FUN() { bindHotspot(17, {&Level1A3::Z_17_CLIP_FUN_1, &Level1A3::Z_17_CLIP_FUN_2, &Level1A3::Z_17_CLIP_FUN_3}); }
-void Level1A3::Z_18_FUN() { bindHotspot(18, {&Level1A3::Z_18_CLIP_FUN_1, &Level1A3::Z_18_CLIP_FUN_2, &Level1A3::Z_18_CLIP_FUN_3}); }
-void Level1A3::Z_19_FUN() { bindHotspot(19, {&Level1A3::Z_19_CLIP_FUN_1, &Level1A3::Z_19_CLIP_FUN_2, &Level1A3::Z_19_CLIP_FUN_3}); }
-void Level1A3::Z_20_FUN() { bindHotspot(20, {&Level1A3::Z_20_CLIP_FUN_1, &Level1A3::Z_20_CLIP_FUN_2, &Level1A3::Z_20_CLIP_FUN_3}); }
-void Level1A3::Z_21_FUN() { bindHotspot(21, {&Level1A3::Z_21_CLIP_FUN_1, &Level1A3::Z_21_CLIP_FUN_2, &Level1A3::Z_21_CLIP_FUN_3}); }
-void Level1A3::Z_22_FUN() { bindHotspot(22, {&Level1A3::Z_22_CLIP_FUN_1, &Level1A3::Z_22_CLIP_FUN_2, &Level1A3::Z_22_CLIP_FUN_3}); }
-void Level1A3::Z_23_FUN() { bindHotspot(23, {&Level1A3::Z_23_CLIP_FUN_1, &Level1A3::Z_23_CLIP_FUN_2, &Level1A3::Z_23_CLIP_FUN_3}); }
+void Level1A3::Z_17_FUN() { bindHotspot(17, {&Level1A3::Z_17_CLIP_FUN_1, &Level1A3::Z_17_CLIP_FUN_2,
+                                             &Level1A3::Z_17_CLIP_FUN_3}); }
+void Level1A3::Z_18_FUN() { bindHotspot(18, {&Level1A3::Z_18_CLIP_FUN_1, &Level1A3::Z_18_CLIP_FUN_2,
+                                             &Level1A3::Z_18_CLIP_FUN_3}); }
+void Level1A3::Z_19_FUN() { bindHotspot(19, {&Level1A3::Z_19_CLIP_FUN_1, &Level1A3::Z_19_CLIP_FUN_2,
+                                             &Level1A3::Z_19_CLIP_FUN_3}); }
+void Level1A3::Z_20_FUN() { bindHotspot(20, {&Level1A3::Z_20_CLIP_FUN_1, &Level1A3::Z_20_CLIP_FUN_2,
+                                             &Level1A3::Z_20_CLIP_FUN_3}); }
+void Level1A3::Z_21_FUN() { bindHotspot(21, {&Level1A3::Z_21_CLIP_FUN_1, &Level1A3::Z_21_CLIP_FUN_2,
+                                             &Level1A3::Z_21_CLIP_FUN_3}); }
+void Level1A3::Z_22_FUN() { bindHotspot(22, {&Level1A3::Z_22_CLIP_FUN_1, &Level1A3::Z_22_CLIP_FUN_2,
+                                             &Level1A3::Z_22_CLIP_FUN_3}); }
+void Level1A3::Z_23_FUN() { bindHotspot(23, {&Level1A3::Z_23_CLIP_FUN_1, &Level1A3::Z_23_CLIP_FUN_2,
+                                             &Level1A3::Z_23_CLIP_FUN_3}); }
 
 // ============================================================================ zoom 17
 // A drawer locked by fourteen numbered buttons. Nine presses make an attempt; it opens only
@@ -35,11 +42,7 @@ void Level1A3::Z_17_CLIP_FUN_3() { doneLook(17, {17}); }
 
 void Level1A3::Z_17_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(17);
-    if (hit(F_DRAWER_OPEN)) {
-        goTo(s, "a3");
-        return;
-    }
-    goTo(s, "a1");
+    if (!waitFor(s, F_DRAWER_OPEN, "a3")) return;
     puzzle::arm(E, s, Z17_ORDER_ARR, Z17_COUNT, "Z17_ORDER_CLICK", tap(&Level1A3::Z17_ORDER_CLICK));
 }
 
@@ -227,11 +230,7 @@ void Level1A3::Z_23_CLIP_M9_CLICK(const MouseEvent&) { tapOpensCloseUp(23, "Z_23
 
 void Level1A3::Z_23_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(23);
-    if (hit(F_PANEL_SOLVED)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a2");
+    if (!waitFor(s, F_PANEL_SOLVED, "a4", "a2")) return;
     puzzle::arm(E, s, Z23_ORDER_ARR, Z23_COUNT, "Z23_ORDER_CLICK", tap(&Level1A3::Z23_ORDER_CLICK));
 }
 

@@ -43,7 +43,8 @@ void Level1A4::Z_24_CLIP_SUB_FUN_1() {
 // ============================================================================ zoom 25: the door
 
 void Level1A4::Z_25_FUN() {
-    bindHotspot(25, {&Level1A4::Z_25_CLIP_FUN_1, &Level1A4::Z_25_CLIP_FUN_2, &Level1A4::Z_25_CLIP_FUN_3, &Level1A4::Z_25_CLIP_FUN_4, &Level1A4::Z_25_CLIP_FUN_5, &Level1A4::Z_25_CLIP_FUN_6});
+    bindHotspot(25, {&Level1A4::Z_25_CLIP_FUN_1, &Level1A4::Z_25_CLIP_FUN_2, &Level1A4::Z_25_CLIP_FUN_3,
+                     &Level1A4::Z_25_CLIP_FUN_4, &Level1A4::Z_25_CLIP_FUN_5, &Level1A4::Z_25_CLIP_FUN_6});
 }
 
 // The closed door: unlocked once its order is entered; its wheel shows once fitted.
@@ -57,7 +58,8 @@ void Level1A4::Z_25_CLIP_FUN_1() {
 }
 
 void Level1A4::Z_25_CLIP_FUN_2() {
-    openScene(25, {&Level1A4::Z_25_CLIP_SUB_FUN_1, &Level1A4::Z_25_CLIP_SUB_FUN_2, &Level1A4::Z_25_CLIP_SUB_FUN_3, &Level1A4::Z_25_CLIP_SUB_FUN_4, &Level1A4::Z_25_CLIP_SUB_FUN_5});
+    openScene(25, {&Level1A4::Z_25_CLIP_SUB_FUN_1, &Level1A4::Z_25_CLIP_SUB_FUN_2, &Level1A4::Z_25_CLIP_SUB_FUN_3,
+                   &Level1A4::Z_25_CLIP_SUB_FUN_4, &Level1A4::Z_25_CLIP_SUB_FUN_5});
 }
 
 // The unlocked door. Once the zoom has closed itself the door opens; a door that opened in an
@@ -116,11 +118,7 @@ void Level1A4::Z_25_CLIP_SUB_FUN_2() { lock(); }
 void Level1A4::Z_25_CLIP_SUB_FUN_3() {
     unlock();
     ClipPtr s = scene(25);
-    if (hit(F_DOOR_CODE)) {
-        goTo(s, "a5");
-        return;
-    }
-    goTo(s, "a3");
+    if (!waitFor(s, F_DOOR_CODE, "a5", "a3")) return;
     puzzle::arm(E, s, Z25_ORDER_ARR, Z25_COUNT, "Z25_ORDER_CLICK", tap(&Level1A4::Z25_ORDER_CLICK));
 }
 
@@ -221,7 +219,8 @@ void Level1A4::Z_28_CLIP_FUN_1() {
 }
 
 void Level1A4::Z_28_CLIP_FUN_2() {
-    openScene(28, {&Level1A4::Z_28_CLIP_SUB_FUN_1, &Level1A4::Z_28_CLIP_SUB_FUN_2, &Level1A4::Z_28_CLIP_SUB_FUN_3, &Level1A4::Z_28_CLIP_SUB_FUN_4});
+    openScene(28, {&Level1A4::Z_28_CLIP_SUB_FUN_1, &Level1A4::Z_28_CLIP_SUB_FUN_2, &Level1A4::Z_28_CLIP_SUB_FUN_3,
+                   &Level1A4::Z_28_CLIP_SUB_FUN_4});
 }
 
 void Level1A4::Z_28_CLIP_FUN_3() {
@@ -237,12 +236,7 @@ void Level1A4::Z_28_CLIP_SUB_FUN_1() {
 void Level1A4::Z_28_CLIP_SUB_FUN_2() {
     unlock();
     setHit(F_TRAY_DONE);
-    ClipPtr s = scene(28);
-    if (hit(F_TRACK_DONE)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a2");
+    if (!waitFor(scene(28), F_TRACK_DONE, "a4", "a2")) return;
     NumberFun();
 }
 
@@ -350,17 +344,12 @@ void Level1A4::Z_30_FUN() {
 
 // Open once both items are in; half fitted ("a4", a look of its own) after item 33 alone.
 void Level1A4::Z_30_CLIP_FUN_1() {
-    ClipPtr m = hotspot(30);
-    if (hit(F_MACHINE_2))
-        m->gotoAndStop("a3");
-    else if (hit(F_MACHINE_1))
-        m->gotoAndStop("a4");
-    else
-        m->gotoAndStop("a1");
+    closedLook(30, {{F_MACHINE_2, "a3"}, {F_MACHINE_1, "a4"}});
 }
 
 void Level1A4::Z_30_CLIP_FUN_2() {
-    openScene(30, {&Level1A4::Z_30_CLIP_SUB_FUN_1, &Level1A4::Z_30_CLIP_SUB_FUN_2, &Level1A4::Z_30_CLIP_SUB_FUN_3, &Level1A4::Z_30_CLIP_SUB_FUN_4, &Level1A4::Z_30_CLIP_SUB_FUN_5});
+    openScene(30, {&Level1A4::Z_30_CLIP_SUB_FUN_1, &Level1A4::Z_30_CLIP_SUB_FUN_2, &Level1A4::Z_30_CLIP_SUB_FUN_3,
+                   &Level1A4::Z_30_CLIP_SUB_FUN_4, &Level1A4::Z_30_CLIP_SUB_FUN_5});
 }
 
 void Level1A4::Z_30_CLIP_FUN_3() {

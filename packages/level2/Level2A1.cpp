@@ -24,12 +24,8 @@ void Level2A1::Z_1_FUN() {
 }
 
 void Level2A1::Z_1_CLIP_FUN_1() {
-    if (hit(F_COIN_IN))
-        goTo(hotspot(1), "a3");
-    else if (hit(F_BADGE_IN))
-        goTo(hotspot(1), "a4");  // the badge in its reader, the coin slot lit
-    else
-        goTo(hotspot(1), "a1");
+    // "a4": the badge in its reader, the coin slot lit
+    closedLook(1, {{F_COIN_IN, "a3"}, {F_BADGE_IN, "a4"}});
 }
 
 void Level2A1::Z_1_CLIP_FUN_3() {
@@ -120,12 +116,8 @@ void Level2A1::Z_4_FUN() {
 }
 
 void Level2A1::Z_4_CLIP_FUN_1() {
-    if (hit(F_WIRE_IN))
-        goTo(hotspot(4), "a3");
-    else if (hit(F_CRANK_IN))
-        goTo(hotspot(4), "a4");  // the crank in place, the wire still missing
-    else
-        goTo(hotspot(4), "a1");
+    // "a4": the crank in place, the wire still missing
+    closedLook(4, {{F_WIRE_IN, "a3"}, {F_CRANK_IN, "a4"}});
 }
 
 void Level2A1::Z_4_CLIP_FUN_3() { goTo(hotspot(4), "a3"); }
@@ -154,16 +146,12 @@ void Level2A1::Z_4_CLIP_SUB_FUN_5() {
 // ============================================================================ zoom 5: the winch
 
 void Level2A1::Z_5_FUN() {
-    bindHotspot(5, {&Level2A1::Z_5_CLIP_FUN_1, &Level2A1::Z_5_CLIP_FUN_2, &Level2A1::Z_5_CLIP_FUN_3, &Level2A1::Z_5_CLIP_FUN_4});
+    bindHotspot(5, {&Level2A1::Z_5_CLIP_FUN_1, &Level2A1::Z_5_CLIP_FUN_2, &Level2A1::Z_5_CLIP_FUN_3,
+                    &Level2A1::Z_5_CLIP_FUN_4});
 }
 
 void Level2A1::Z_5_CLIP_FUN_1() {
-    if (hit(F_OIL_IN))
-        goTo(hotspot(5), "a3");
-    else if (hit(F_ROPE_IN))
-        goTo(hotspot(5), "a4");
-    else
-        goTo(hotspot(5), "a1");
+    closedLook(5, {{F_OIL_IN, "a3"}, {F_ROPE_IN, "a4"}});
 }
 
 void Level2A1::Z_5_CLIP_FUN_3() {

@@ -107,12 +107,7 @@ void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) { tapMoves(9, "Z_9_CLIP_CLICKx
 
 void Level2A2::Z_9_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(9);
-    if (hit(F_STONE_IN)) {
-        s->gotoAndStop("a3");
-        return;
-    }
-    // waits for the stone (item 36) in the hollow
-    s->gotoAndStop("a2");
+    if (!waitFor(s, F_STONE_IN, "a3", "a2")) return;  // waits for the stone (item 36) in the hollow
 }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_3() {
@@ -285,11 +280,7 @@ void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
 
 void Level2A2::Z_10_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(10);
-    if (hit(F_DIAL10_SOLVED)) {
-        s->gotoAndStop("a4");
-        return;
-    }
-    s->gotoAndStop("a2");
+    if (!waitFor(s, F_DIAL10_SOLVED, "a4", "a2")) return;
     for (int i = 1; i <= 5; ++i) {
         ClipPtr wheel = s->child(numbered("c", i));
         wheel->gotoAndStop(1);
@@ -375,12 +366,7 @@ void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(11);
-    if (hit(F_DISK_IN)) {
-        s->gotoAndStop("a3");
-        return;
-    }
-    // waits for the disk (item 30)
-    s->gotoAndStop("a1");
+    if (!waitFor(s, F_DISK_IN, "a3")) return;  // waits for the disk (item 30)
 }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_2() { lock(); }

@@ -100,13 +100,7 @@ void Level2A4::Z_27_FUN() {
 
 // The closed door: open for good once the level was completed, unlocked once the key turned.
 void Level2A4::Z_27_CLIP_FUN_1() {
-    ClipPtr m = hotspot(27);
-    if (hit(F_LEVEL_DONE))
-        m->gotoAndStop("a5");
-    else if (hit(F_KEY_IN_LOCK))
-        m->gotoAndStop("a3");
-    else
-        m->gotoAndStop("a1");
+    closedLook(27, {{F_LEVEL_DONE, "a5"}, {F_KEY_IN_LOCK, "a3"}});
 }
 
 void Level2A4::Z_27_CLIP_FUN_2() {

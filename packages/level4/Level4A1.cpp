@@ -125,11 +125,7 @@ void Level4A1::Z_4_CLIP_SUB_FUN_2() {
 
 void Level4A1::Z_4_CLIP_SUB_FUN_3() {
     ClipPtr s = scene(4);
-    if (hit(F_DIAL9_CLUE)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a3");
+    if (!waitFor(s, F_DIAL9_CLUE, "a4", "a3")) return;
     unlock();
     L.ARM(s->child("clickmc"), "Z_4_CLIP_CLICK", [this](const MouseEvent& e) { Z_4_CLIP_CLICK(e); });
 }
@@ -160,11 +156,7 @@ void Level4A1::Z_5_CLIP_FUN_2() {
 
 void Level4A1::Z_5_CLIP_SUB_FUN_1() {
     ClipPtr s = scene(5);
-    if (hit(F_TILE_DONE)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a1");
+    if (!waitFor(s, F_TILE_DONE, "a4")) return;
     showSlots(s);
     L.ARM(s->child("clickmc"), "Z_5_CLIP_CLICK", [this](const MouseEvent& e) { Z_5_CLIP_CLICK(e); });
 }
@@ -176,11 +168,7 @@ void Level4A1::Z_5_CLIP_CLICK(const MouseEvent&) {
 
 void Level4A1::Z_5_CLIP_SUB_FUN_2() {
     ClipPtr s = scene(5);
-    if (hit(F_TILE_DONE)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a2");
+    if (!waitFor(s, F_TILE_DONE, "a4", "a2")) return;
     showSlots(s);  // waits for the pieces of the tile, item 15
 }
 
@@ -234,12 +222,7 @@ void Level4A1::Z_7_CLIP_SUB_FUN_1() { waitFor(scene(7), F_FUSE_IN, "a2"); }  // 
 
 void Level4A1::Z_7_CLIP_SUB_FUN_2() {
     setHit(F_FUSE_IN);
-    ClipPtr s = scene(7);
-    if (hit(F_GEAR_IN)) {
-        goTo(s, "a4");
-        return;
-    }
-    goTo(s, "a2");
+    if (!waitFor(scene(7), F_GEAR_IN, "a4", "a2")) return;
     unlock();  // waits for the gear, item 17
 }
 
