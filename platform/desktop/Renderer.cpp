@@ -152,6 +152,7 @@ void Renderer::draw(const Stage& stage, int outW, int outH, const AdScreen* ads)
     drawn_.swap(steps_);
     drawnW_ = outW;
     drawnH_ = outH;
+    damage_.assign(1, whole);
     if (ads) drawAds(*ads, stage, outW, outH);
 }
 
@@ -210,6 +211,7 @@ Renderer::Redrawn Renderer::drawChanged(const Stage& stage, int outW, int outH) 
         r = cut;
         pixels += static_cast<long long>(r.w) * r.h;
     }
+    std::erase_if(damage_, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
     if (static_cast<double>(pixels) > kFullShare * outW * outH) {
         draw(stage, outW, outH);
         out.whole = true;
@@ -218,7 +220,6 @@ Renderer::Redrawn Renderer::drawChanged(const Stage& stage, int outW, int outH) 
         return out;
     }
     for (const auto& r : damage_) {
-        if (r.w <= 0 || r.h <= 0) continue;
         SDL_RenderSetClipRect(r_, &r);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 255, 255, 255, 255);
@@ -231,14 +232,18 @@ Renderer::Redrawn Renderer::drawChanged(const Stage& stage, int outW, int outH) 
     return out;
 }
 
-void Renderer::drawAds(const AdScreen& ads, const Stage& stage, int outW, int outH) {
+void Renderer::drawAds(const AdScreen& ads, const Stage& stage, int outW, int outH, const SDL_Rect* area) {
     if (outW <= 0 || outH <= 0 || stage.width() <= 0 || stage.height() <= 0) return;
+    if (!ads.banner && !ads.interstitial && !ads.video) return;
     // Steps of their own, played at once: the stage's list stays as drawn.
     std::vector<Step> kept;
     kept.swap(steps_);
     stage_ = Xform{0, 0, outW / stage.width(), outH / stage.height()};
     adSteps(ads, stage);
-    play(steps_, SDL_Rect{0, 0, outW, outH});
+    const SDL_Rect whole{0, 0, outW, outH};
+    SDL_Rect in = whole;
+    if (!area || SDL_IntersectRect(area, &whole, &in)) play(steps_, in);
+    steps_.clear();
     steps_.swap(kept);
 }
 

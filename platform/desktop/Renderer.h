@@ -10,9 +10,10 @@
 // A frame is first written down as a list of drawing steps (fills, text copies, rings, each
 // with the clip rectangle it is cut by), then played onto the output. drawChanged() compares
 // the new list with the one drawn before and plays again only the rectangles where the two
-// differ, onto a target that still holds the frame before (the window keeps one); a step
+// differ, onto a target that still holds the frame before (the window's own picture); a step
 // that is the same in both lists, in the same order, gives the same pixels. Where more than
-// kFullShare of the output changed, or its size did, the whole frame is drawn.
+// kFullShare of the output changed, or its size did, the whole frame is drawn. changed()
+// gives the rectangles the last draw drew: the whole output, those drawn again, or none.
 //
 // The font is a file given by path, or found through fontconfig ("DejaVu Sans"); one TTF
 // font is kept per pixel size. Rendered texts are kept, looked up without building a key,
@@ -59,8 +60,9 @@ public:
         long long pixels = 0;
     };
     Redrawn drawChanged(const Stage& stage, int outW, int outH);
-    // What the ads cover, over whatever the target holds.
-    void drawAds(const AdScreen& ads, const Stage& stage, int outW, int outH);
+    const std::vector<SDL_Rect>& changed() const { return damage_; }
+    // What the ads cover, over whatever the target holds (only inside `area` when given).
+    void drawAds(const AdScreen& ads, const Stage& stage, int outW, int outH, const SDL_Rect* area = nullptr);
     static constexpr double kFullShare = 0.5;
     const std::string& fontPath() const { return fontPath_; }
     bool hasFont() const { return !fontPath_.empty(); }

@@ -35,10 +35,9 @@ using Clock = std::chrono::steady_clock;
 
 class Loop {
 public:
-    Loop(Stage& stage, DesktopServices& desk, const WindowOptions& o, SDL_Window* win, SDL_Renderer* ren)
-        : stage_(stage), desk_(desk), opts_(o), win_(win), ren_(ren), renderer_(ren, o.fontPath) {}
+    Loop(Stage& stage, DesktopServices& desk, const WindowOptions& o, SDL_Window* win, SDL_Renderer* ren, bool kept)
+        : stage_(stage), desk_(desk), opts_(o), win_(win), ren_(ren), kept_(kept), renderer_(ren, o.fontPath) {}
     ~Loop() {
-        if (target_) SDL_DestroyTexture(target_);
         if (hand_) SDL_FreeCursor(hand_);
         if (arrow_) SDL_FreeCursor(arrow_);
     }
@@ -101,51 +100,47 @@ private:
                                 (ads.banner && (ads.banner->x != ads_.banner->x || ads.banner->y != ads_.banner->y)) ||
                                 ads.interstitial != ads_.interstitial || ads.video != ads_.video;
         ads_ = ads;
-        if (!stage_.dirty && !redraw_ && !adsChanged) return;
+        if (adsChanged) redraw_ = true;
+        if (!stage_.dirty && !redraw_ && !resend_) return;
         if (SDL_GetWindowFlags(win_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
             redraw_ = true;  // drawn once it shows again
             return;
         }
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(ren_, &w, &h);
-        // The stage is drawn onto a kept picture, again only where it changed, and that
-        // picture is shown with the ads over it.
-        bool whole = redraw_;
-        if (keepTarget(w, h, whole)) {
-            SDL_SetRenderTarget(ren_, target_);
-            if (whole) renderer_.draw(stage_, w, h);
-            else renderer_.drawChanged(stage_, w, h);
-            SDL_SetRenderTarget(ren_, nullptr);
-            SDL_RenderSetClipRect(ren_, nullptr);
-            SDL_RenderCopy(ren_, target_, nullptr, nullptr);
-            renderer_.drawAds(ads_, stage_, w, h);
-        } else {
+        if (!kept_) {
             renderer_.draw(stage_, w, h, &ads_);
+            SDL_RenderPresent(ren_);
+            shown(whole(w, h));
+            return;
         }
-        SDL_RenderPresent(ren_);
-        stage_.dirty = false;
-        redraw_ = false;
-        if (opts_.framed) opts_.framed();
+        // The window's picture still holds the frame before: the stage is drawn again where
+        // it changed, the ads over those rectangles, and only they are sent to the display.
+        if (redraw_) renderer_.draw(stage_, w, h);
+        else if (stage_.dirty) renderer_.drawChanged(stage_, w, h);
+        const std::vector<SDL_Rect> none;
+        const std::vector<SDL_Rect>& changed = redraw_ || stage_.dirty ? renderer_.changed() : none;
+        for (const SDL_Rect& r : changed) renderer_.drawAds(ads_, stage_, w, h, &r);
+        SDL_RenderFlush(ren_);
+        if (resend_) {
+            SDL_UpdateWindowSurface(win_);
+            shown(whole(w, h));
+        } else if (!changed.empty()) {
+            SDL_UpdateWindowSurfaceRects(win_, changed.data(), static_cast<int>(changed.size()));
+            shown(changed);
+        } else {
+            stage_.dirty = false;  // it draws as it did: nothing to show
+        }
     }
 
-    // The kept picture of the stage, made again at a new size (then drawn whole); false
-    // where the renderer cannot draw into a texture.
-    bool keepTarget(int w, int h, bool& whole) {
-        if (noTargets_) return false;
-        if (target_ && w == targetW_ && h == targetH_) return true;
-        if (target_) SDL_DestroyTexture(target_);
-        target_ = SDL_RenderTargetSupported(ren_)
-                      ? SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h)
-                      : nullptr;
-        if (!target_) {
-            noTargets_ = true;
-            return false;
-        }
-        SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-        targetW_ = w;
-        targetH_ = h;
-        whole = true;
-        return true;
+    static std::vector<SDL_Rect> whole(int w, int h) { return {SDL_Rect{0, 0, w, h}}; }
+
+    void shown(const std::vector<SDL_Rect>& sent) {
+        stage_.dirty = false;
+        redraw_ = false;
+        resend_ = false;
+        if (opts_.framed) opts_.framed();
+        if (opts_.sent) opts_.sent(kept_ ? SDL_GetWindowSurface(win_) : nullptr, sent);
     }
 
     // The hand over a clip that a tap would reach in button mode, the arrow elsewhere.
@@ -240,14 +235,15 @@ private:
                 redraw_ = true;
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_RESIZED:
-            case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+            case SDL_WINDOWEVENT_RESIZED: redraw_ = true; break;
+            case SDL_WINDOWEVENT_EXPOSED: resend_ = true; break;  // the display lost it: sent again
             case SDL_WINDOWEVENT_ENTER: mouseIn_ = true; break;
             case SDL_WINDOWEVENT_LEAVE: mouseIn_ = false; break;
             default: break;
             }
             break;
-        case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;  // the kept picture is lost
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: redraw_ = true; break;
         case SDL_KEYDOWN: {
             if (ev.key.repeat) break;  // a held key is one press
             KeyEvent k{keyForScancode(ev.key.keysym.scancode), false};
@@ -294,11 +290,13 @@ private:
     const WindowOptions& opts_;
     SDL_Window* win_;
     SDL_Renderer* ren_;
+    const bool kept_;  // ren_ draws into the window's own picture, kept from frame to frame
     Renderer renderer_;
     AdScreen ads_;
     bool end_ = false;
     bool active_ = false;
-    bool redraw_ = true;
+    bool redraw_ = true;   // the whole stage is drawn at the next frame
+    bool resend_ = false;  // the whole picture is sent at the next frame
     bool swallow_ = false;  // the press went to an ad: its moves and release go there too
     std::optional<SDL_FingerID> finger_;
     Point mouse_;  // the mouse pointer in stage units
@@ -306,9 +304,6 @@ private:
     bool handShown_ = false;
     SDL_Cursor* hand_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
-    SDL_Texture* target_ = nullptr;  // the stage as last drawn
-    int targetW_ = 0, targetH_ = 0;
-    bool noTargets_ = false;
 };
 
 }  // namespace
@@ -336,8 +331,14 @@ int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
             pf::log(std::string("no window icon (") + IMG_GetError() + ")");
         }
     }
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, 0);
-    if (!ren) ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    // The stage is drawn in software into the window's own picture, which SDL keeps from frame
+    // to frame and sends to the display as it is, rectangle by rectangle (no GPU texture in
+    // between: the whole picture would go through it for every change). Where no such picture
+    // can be made, the system's renderer draws whole frames.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    const bool kept = ren != nullptr;
+    if (!ren) ren = SDL_CreateRenderer(win, -1, 0);
     if (!ren) {
         pf::log(std::string("cannot draw in the window (") + SDL_GetError() + ")");
         SDL_DestroyWindow(win);
@@ -351,7 +352,7 @@ int runWindow(Stage& stage, DesktopServices& desk, const WindowOptions& o) {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     int rc = 0;
     {
-        Loop loop(stage, desk, o, win, ren);
+        Loop loop(stage, desk, o, win, ren, kept);
         rc = loop.run();
     }
     SDL_EnableScreenSaver();

@@ -19,16 +19,26 @@
 //    AppService::close() ends it after the handler that called it.
 //  - The window carries the game's name and icon (the icon that the desktop entry shows too);
 //    an icon that cannot be read leaves the system's own, said once on stderr.
-//  - The stage is drawn only when it changed, onto a kept picture and there only where it
-//    changed (Renderer::drawChanged; whole after a resize or an expose); between frames the loop sleeps until the next
-//    frame tick (only while something animates, see Stage::animating), timer or event, at
-//    most a second, and it moves the stage on by the real time that passed (a gap longer
-//    than the sleep asked for by more than maxStepMs counts as that much).
+//  - The stage is drawn only when it changed, in software into the window's own picture,
+//    which is kept from frame to frame: there it is drawn again only where it changed
+//    (Renderer::drawChanged), the ads over those rectangles, and only those rectangles are
+//    sent to the display; a change that draws the same sends nothing. The whole stage is
+//    drawn after a resize, when it shows again and when the ads change; an expose sends the
+//    whole picture again without drawing. Where SDL can make no such picture, the system's
+//    renderer draws whole frames.
+//  - Between frames the loop sleeps until the next frame tick (only while something
+//    animates, see Stage::animating), timer or event, at most a second, and it moves the
+//    stage on by the real time that passed (a gap longer than the sleep asked for by more
+//    than maxStepMs counts as that much).
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Services.h"
+
+struct SDL_Surface;
+struct SDL_Rect;
 
 namespace pf {
 
@@ -49,6 +59,9 @@ struct WindowOptions {
     std::function<void(int ms)> waitFor;
     std::function<void()> framed;
     std::function<void(bool hand)> cursorShown;  // after each change of the cursor
+    // After each frame shown: the window's picture (null where the system's renderer draws)
+    // and the rectangles of it sent to the display, in window pixels.
+    std::function<void(SDL_Surface* picture, const std::vector<SDL_Rect>& sent)> sent;
 };
 
 // The key an SDL scancode stands for.

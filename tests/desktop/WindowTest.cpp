@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <memory>
 
 #include "DesktopServices.h"
 #include "Helpers.h"
+#include "Renderer.h"
 #include "Stage.h"
 #include "Window.h"
 
@@ -223,6 +226,109 @@ TEST(Window, EachChangeOfThePictureDrawsOneFrameAndNothingElseDoes) {
         const double at = 1000.0 * static_cast<double>(i + 1);
         const auto n = std::count_if(frames.begin(), frames.end(), [&](double f) { return f >= at && f < at + 1000; });
         EXPECT_EQ(n, cases[i].draws ? 1 : 0) << cases[i].what;
+    }
+}
+
+// The window's own picture is drawn again only where the stage changed, the ads over it,
+// and only those rectangles are sent; after every frame the picture is the whole frame,
+// ads included, as a fresh draw makes it.
+TEST(Window, OnlyWhatChangedIsSentAndThePictureIsTheWholeFrame) {
+    SdlVideo video;
+    ASSERT_TRUE(video.ok) << SDL_GetError();
+    Game g(true);
+    SimBannerAds* ads = g.desk.simBanner();
+    ASSERT_NE(ads, nullptr);
+    ads->options.interstitialMs = 60000;
+    ads->setupBanner("unit");
+    ads->loadBanner();
+    ads->setupInterstitial("unit");
+    ads->loadInterstitial();
+    g.stage.advance(std::max(ads->options.banner.delayMs, ads->options.interstitial.delayMs) + 1);
+    ClipPtr count = g.root->child("count"), item = g.root->child("strip")->child("item");
+    enum Sent { None, Part, Whole };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Sent sent;
+    };
+    const std::vector<Case> cases = {
+        {"a new text", [&] { count->setText("7"); }, Part},
+        {"a banner over the text", [&] { ads->placeBanner(0, 100); }, Whole},
+        {"the text under the banner", [&] { count->setText("8"); }, Part},
+        {"slid out of its mask", [&] { item->x = 200; }, Part},
+        {"moved where the mask still hides it", [&] { item->x = 300; }, None},
+        {"exposed",
+         [] {
+             SDL_Event e{};
+             e.type = SDL_WINDOWEVENT;
+             e.window.event = SDL_WINDOWEVENT_EXPOSED;
+             SDL_PushEvent(&e);
+         },
+         Whole},
+        {"a full-screen ad", [&] { ads->showInterstitial(); }, Whole},
+        {"the text under it", [&] { count->setText("9"); }, Part},
+    };
+    struct Frame {
+        double at;
+        bool whole;
+        long long pixels;
+        int differing;
+    };
+    std::vector<Frame> frames;
+    double t = g.stage.now();
+    const double start = t;
+    WindowOptions o;
+    o.clockMs = [&] { return t; };
+    o.waitFor = [&](int ms) { waitUnlessQueued(t, ms); };
+    o.sent = [&](SDL_Surface* picture, const std::vector<SDL_Rect>& sent) {
+        ASSERT_NE(picture, nullptr);
+        const int w = picture->w, h = picture->h;
+        Frame f{g.stage.now(), sent.size() == 1 && sent[0].w == w && sent[0].h == h, 0, 0};
+        for (const auto& r : sent) f.pixels += static_cast<long long>(r.w) * r.h;
+        // The same stage and ads drawn whole, afresh, into a picture like the window's.
+        using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+        Surface drawn(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, picture->format->format), SDL_FreeSurface);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(drawn.get());
+        {
+            Renderer r(sdl);
+            const AdScreen now = g.desk.adScreen();
+            r.draw(g.stage, w, h, &now);
+            SDL_RenderFlush(sdl);
+        }
+        SDL_DestroyRenderer(sdl);
+        Surface fresh(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface),
+            shown(SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto* a = static_cast<const Uint8*>(fresh->pixels) + y * fresh->pitch + x * 4;
+                const auto* b = static_cast<const Uint8*>(shown->pixels) + y * shown->pitch + x * 4;
+                const bool near = a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+                f.differing += near ? 0 : 1;
+            }
+        frames.push_back(f);
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(i + 1), cases[i].change);
+    g.stage.scheduler().setTimeout(1000.0 * static_cast<double>(cases.size() + 2), [&] { g.desk.app.close(); });
+    EXPECT_EQ(runWindow(g.stage, g.desk, o), 0);
+
+    ASSERT_FALSE(frames.empty());
+    EXPECT_TRUE(frames.front().whole) << "the first frame";
+    for (const Frame& f : frames) EXPECT_EQ(f.differing, 0) << "the frame at " << f.at - start << " ms";
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const double at = start + 1000.0 * static_cast<double>(i + 1);
+        std::vector<Frame> in;
+        std::copy_if(frames.begin(), frames.end(), std::back_inserter(in),
+                     [&](const Frame& f) { return f.at >= at && f.at < at + 1000; });
+        if (cases[i].sent == None) {
+            EXPECT_TRUE(in.empty()) << cases[i].what;
+            continue;
+        }
+        ASSERT_EQ(in.size(), 1u) << cases[i].what;
+        EXPECT_EQ(in[0].whole, cases[i].sent == Whole) << cases[i].what << ": " << in[0].pixels << " pixels";
+        if (cases[i].sent == Part) {
+            EXPECT_LT(in[0].pixels, 200 * 150 / 10) << cases[i].what;
+        }
     }
 }
 
