@@ -104,6 +104,11 @@ ClipPtr LevelEngine::IN_CLIP(int k) const {
     return Z_IN_WIN_CLIP ? Z_IN_WIN_CLIP->findChild("in_" + std::to_string(k)) : nullptr;
 }
 
+void LevelEngine::OPEN_ENTRY(int k, const std::vector<std::function<void()>>& handlers) {
+    if (Z_IN_WIN_CLIP) Z_IN_WIN_CLIP->gotoAndStop("a" + std::to_string(k));
+    BIND_LABELS(IN_CLIP(k), handlers);
+}
+
 pf::TimerId LevelEngine::AFTER(double ms, std::function<void()> fn) {
     return stage_->scheduler().setTimeout(ms, GUARD(std::move(fn)), this);
 }

@@ -449,6 +449,9 @@ public:
     void BIND_LABELS(const pf::ClipPtr& clip, const std::vector<std::function<void()>>& handlers);
     // The window's entry scene in_<k> (null while the window does not show entry k).
     pf::ClipPtr IN_CLIP(int k) const;
+    // Entry k shown: the window stopped at "a<k>" and the labels of its scene in_<k> bound to
+    // the handlers, as BIND_LABELS does (its "a1" handler, bound last, picks the entry's state).
+    void OPEN_ENTRY(int k, const std::vector<std::function<void()>>& handlers);
     // The level's escape is complete: the root's end-of-level overlay takes over (it plays
     // from its "a2", and the ad sub-clip from its "a2" where there is one).
     void END_OVERLAY_FUN();

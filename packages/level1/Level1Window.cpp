@@ -22,9 +22,8 @@ void Level1::IN_WIN_FUN(int k) {
 // ============================================================================ entry 1, item 20
 
 void Level1::IN_WIN_1_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a1");
-    BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); },
-              [this] { IN_WIN_1_FUN_3(); }});
+    OPEN_ENTRY(1, {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); },
+                   [this] { IN_WIN_1_FUN_3(); }});
 }
 
 void Level1::IN_WIN_1_FUN_1() {
@@ -38,9 +37,8 @@ void Level1::IN_WIN_1_FUN_3() { entries.rest(IN_CLIP(1), "a3", {35}); }
 // ============================================================================ entry 2, item 5
 
 void Level1::IN_WIN_2_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a2");
-    BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); },
-              [this] { IN_WIN_2_FUN_3(); }});
+    OPEN_ENTRY(2, {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); },
+                   [this] { IN_WIN_2_FUN_3(); }});
 }
 
 void Level1::IN_WIN_2_FUN_1() {
@@ -56,9 +54,8 @@ void Level1::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {34}); }
 // ============================================================================ entry 3, item 31
 
 void Level1::IN_WIN_3_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a3");
-    BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); },
-              [this] { IN_WIN_3_FUN_3(); }, [this] { IN_WIN_3_FUN_4(); }, [this] { IN_WIN_3_FUN_5(); },
+    OPEN_ENTRY(3, {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); },
+                   [this] { IN_WIN_3_FUN_3(); }, [this] { IN_WIN_3_FUN_4(); }, [this] { IN_WIN_3_FUN_5(); },
               [this] { IN_WIN_3_FUN_6(); }, [this] { IN_WIN_3_FUN_7(); }, [this] { IN_WIN_3_FUN_8(); },
               [this] { IN_WIN_3_FUN_9(); }});
 }
@@ -99,9 +96,8 @@ void Level1::IN_WIN_3_FUN_9() { entries.rest(IN_CLIP(3), "a9", {29}); }
 // ============================================================================ entry 4, item 7
 
 void Level1::IN_WIN_4_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a4");
-    BIND_LABELS(IN_CLIP(4), {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); },
-              [this] { IN_WIN_4_FUN_3(); }});
+    OPEN_ENTRY(4, {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); },
+                   [this] { IN_WIN_4_FUN_3(); }});
 }
 
 void Level1::IN_WIN_4_FUN_1() {

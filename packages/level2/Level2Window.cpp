@@ -35,9 +35,8 @@ void Level2::IN_WIN_FUN(int k) {
 // ============================================================================ entry 1, item 37
 
 void Level2::IN_WIN_1_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a1");
-    BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }, [this] { IN_WIN_1_FUN_3(); },
-               [this] { IN_WIN_1_FUN_4(); }, [this] { IN_WIN_1_FUN_5(); }});
+    OPEN_ENTRY(1, {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }, [this] { IN_WIN_1_FUN_3(); },
+                   [this] { IN_WIN_1_FUN_4(); }, [this] { IN_WIN_1_FUN_5(); }});
 }
 
 void Level2::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", F_ENTRY1_TAPPED, "a3", "Z_in_1_CLIP_CLICK", [this] { Z_in_1_CLIP_CLICK(); }); }
@@ -53,8 +52,7 @@ void Level2::IN_WIN_1_FUN_5() { entries.rest(IN_CLIP(1), "a5", {30}); }
 // ============================================================================ entry 2, item 2
 
 void Level2::IN_WIN_2_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a2");
-    BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
+    OPEN_ENTRY(2, {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
 }
 
 void Level2::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), F_KEY_IN, "a3"); }
@@ -64,8 +62,7 @@ void Level2::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {33}); }
 // ============================================================================ entry 3, item 17
 
 void Level2::IN_WIN_3_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a3");
-    BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }, [this] { IN_WIN_3_FUN_3(); }});
+    OPEN_ENTRY(3, {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }, [this] { IN_WIN_3_FUN_3(); }});
 }
 
 void Level2::IN_WIN_3_FUN_1() {
@@ -101,8 +98,7 @@ void Level2::IN_WIN_3_FUN_3() {
 // ============================================================================ entry 4, item 29
 
 void Level2::IN_WIN_4_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a4");
-    BIND_LABELS(IN_CLIP(4), {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
+    OPEN_ENTRY(4, {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
 }
 
 void Level2::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), F_DRIVER_IN, "a3"); }
@@ -112,8 +108,7 @@ void Level2::IN_WIN_4_FUN_3() { entries.rest(IN_CLIP(4), "a3", {34}); }
 // ============================================================================ entry 5, item 28
 
 void Level2::IN_WIN_5_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a5");
-    BIND_LABELS(IN_CLIP(5), {[this] { IN_WIN_5_FUN_1(); }});
+    OPEN_ENTRY(5, {[this] { IN_WIN_5_FUN_1(); }});
 }
 
 // Looking at it is enough: zoom 6's dial now has its clue.
@@ -125,9 +120,8 @@ void Level2::IN_WIN_5_FUN_1() {
 // ============================================================================ entry 6, item 38
 
 void Level2::IN_WIN_6_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a6");
-    BIND_LABELS(IN_CLIP(6), {[this] { IN_WIN_6_FUN_1(); }, [this] { IN_WIN_6_FUN_2(); }, [this] { IN_WIN_6_FUN_3(); },
-               [this] { IN_WIN_6_FUN_4(); }, [this] { IN_WIN_6_FUN_5(); }});
+    OPEN_ENTRY(6, {[this] { IN_WIN_6_FUN_1(); }, [this] { IN_WIN_6_FUN_2(); }, [this] { IN_WIN_6_FUN_3(); },
+                   [this] { IN_WIN_6_FUN_4(); }, [this] { IN_WIN_6_FUN_5(); }});
 }
 
 void Level2::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", F_ENTRY6_TAPPED, "a3", "Z_in_6_CLIP_CLICK", [this] { Z_in_6_CLIP_CLICK(); }); }
@@ -143,9 +137,8 @@ void Level2::IN_WIN_6_FUN_5() { entries.rest(IN_CLIP(6), "a5", {31}); }
 // ============================================================================ entry 7, item 13
 
 void Level2::IN_WIN_7_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a7");
-    BIND_LABELS(IN_CLIP(7), {[this] { IN_WIN_7_FUN_1(); }, [this] { IN_WIN_7_FUN_2(); }, [this] { IN_WIN_7_FUN_3(); },
-               [this] { IN_WIN_7_FUN_4(); }, [this] { IN_WIN_7_FUN_5(); }});
+    OPEN_ENTRY(7, {[this] { IN_WIN_7_FUN_1(); }, [this] { IN_WIN_7_FUN_2(); }, [this] { IN_WIN_7_FUN_3(); },
+                   [this] { IN_WIN_7_FUN_4(); }, [this] { IN_WIN_7_FUN_5(); }});
 }
 
 void Level2::IN_WIN_7_FUN_1() { entries.waitForTap(IN_CLIP(7), "a1", F_ENTRY7_TAPPED, "a3", "Z_in_7_CLIP_CLICK", [this] { Z_in_7_CLIP_CLICK(); }); }

@@ -28,8 +28,7 @@ void Level3::IN_WIN_FUN(int k) {
 // ============================================================================ entry 1, item 22
 
 void Level3::IN_WIN_1_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a1");
-    BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }, [this] { IN_WIN_1_FUN_3(); }});
+    OPEN_ENTRY(1, {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }, [this] { IN_WIN_1_FUN_3(); }});
 }
 
 void Level3::IN_WIN_1_FUN_1() { entries.waitFor(IN_CLIP(1), F_KNIFE_IN, "a3"); }
@@ -39,8 +38,7 @@ void Level3::IN_WIN_1_FUN_3() { entries.rest(IN_CLIP(1), "a3", {23}); }
 // ============================================================================ entry 2, item 8
 
 void Level3::IN_WIN_2_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a2");
-    BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
+    OPEN_ENTRY(2, {[this] { IN_WIN_2_FUN_1(); }, [this] { IN_WIN_2_FUN_2(); }, [this] { IN_WIN_2_FUN_3(); }});
 }
 
 void Level3::IN_WIN_2_FUN_1() { entries.waitFor(IN_CLIP(2), F_PIN_IN, "a3"); }
@@ -50,8 +48,7 @@ void Level3::IN_WIN_2_FUN_3() { entries.rest(IN_CLIP(2), "a3", {24}); }
 // ============================================================================ entry 3, item 15
 
 void Level3::IN_WIN_3_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a3");
-    BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }, [this] { IN_WIN_3_FUN_3(); }});
+    OPEN_ENTRY(3, {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }, [this] { IN_WIN_3_FUN_3(); }});
 }
 
 void Level3::IN_WIN_3_FUN_1() { entries.waitFor(IN_CLIP(3), F_CANDLE_IN, "a3"); }

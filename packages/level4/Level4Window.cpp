@@ -40,8 +40,7 @@ void Level4::tapEntryClick(int k, const char* clickKey) {
 // ============================================================================ entry 1, item 4
 
 void Level4::IN_WIN_1_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a1");
-    BIND_LABELS(IN_CLIP(1), {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }});
+    OPEN_ENTRY(1, {[this] { IN_WIN_1_FUN_1(); }, [this] { IN_WIN_1_FUN_2(); }});
 }
 
 void Level4::IN_WIN_1_FUN_1() { entries.waitForTap(IN_CLIP(1), "a1", F_ENTRY1_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_1", [this] { Z_IN_WIN_CLIP_CLICK_1(); }); }
@@ -58,8 +57,7 @@ void Level4::IN_WIN_1_FUN_2() {
 // ============================================================================ entry 2, item 7
 
 void Level4::IN_WIN_2_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a2");
-    BIND_LABELS(IN_CLIP(2), {[this] { IN_WIN_2_FUN_1(); }});
+    OPEN_ENTRY(2, {[this] { IN_WIN_2_FUN_1(); }});
 }
 
 // Looking at the note is enough: zoom 14's buttons now have their clue.
@@ -71,8 +69,7 @@ void Level4::IN_WIN_2_FUN_1() {
 // ============================================================================ entry 3, item 8
 
 void Level4::IN_WIN_3_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a3");
-    BIND_LABELS(IN_CLIP(3), {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }});
+    OPEN_ENTRY(3, {[this] { IN_WIN_3_FUN_1(); }, [this] { IN_WIN_3_FUN_2(); }});
 }
 
 void Level4::IN_WIN_3_FUN_1() { entries.waitForTap(IN_CLIP(3), "a1", F_ENTRY3_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_3", [this] { Z_IN_WIN_CLIP_CLICK_3(); }); }
@@ -89,8 +86,7 @@ void Level4::IN_WIN_3_FUN_2() {
 // ============================================================================ entry 4, item 13
 
 void Level4::IN_WIN_4_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a4");
-    BIND_LABELS(IN_CLIP(4), {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
+    OPEN_ENTRY(4, {[this] { IN_WIN_4_FUN_1(); }, [this] { IN_WIN_4_FUN_2(); }, [this] { IN_WIN_4_FUN_3(); }});
 }
 
 void Level4::IN_WIN_4_FUN_1() { entries.waitFor(IN_CLIP(4), F_KEY_IN_ENTRY4, "a3"); }
@@ -105,8 +101,7 @@ void Level4::IN_WIN_4_FUN_3() { entries.rest(IN_CLIP(4), "a3", {12}); }
 // ============================================================================ entry 5, item 10
 
 void Level4::IN_WIN_5_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a5");
-    BIND_LABELS(IN_CLIP(5), {[this] { IN_WIN_5_FUN_1(); }, [this] { IN_WIN_5_FUN_2(); }, [this] { IN_WIN_5_FUN_3(); }});
+    OPEN_ENTRY(5, {[this] { IN_WIN_5_FUN_1(); }, [this] { IN_WIN_5_FUN_2(); }, [this] { IN_WIN_5_FUN_3(); }});
 }
 
 void Level4::IN_WIN_5_FUN_1() { entries.waitFor(IN_CLIP(5), F_COIN_IN_ENTRY5, "a3"); }
@@ -121,8 +116,7 @@ void Level4::IN_WIN_5_FUN_3() { entries.rest(IN_CLIP(5), "a3", {19}); }
 // ============================================================================ entry 6, item 20
 
 void Level4::IN_WIN_6_FUN() {
-    Z_IN_WIN_CLIP->gotoAndStop("a6");
-    BIND_LABELS(IN_CLIP(6), {[this] { IN_WIN_6_FUN_1(); }, [this] { IN_WIN_6_FUN_2(); }});
+    OPEN_ENTRY(6, {[this] { IN_WIN_6_FUN_1(); }, [this] { IN_WIN_6_FUN_2(); }});
 }
 
 void Level4::IN_WIN_6_FUN_1() { entries.waitForTap(IN_CLIP(6), "a1", F_ENTRY6_TAPPED, "a2", "Z_IN_WIN_CLIP_CLICK_6", [this] { Z_IN_WIN_CLIP_CLICK_6(); }); }
