@@ -12,6 +12,14 @@
 
 #include "LevelEngine.h"
 
+// How an item of a level looks wherever it is drawn: in the strip (md<N>), as the drag
+// ghost's frame N and as each pick-up lying in a room, scene or window entry: a box of the
+// item's colour with its word on it. A level keeps one per item, slot 0 unused.
+struct ItemLook {
+    const char* word;
+    const char* color;
+};
+
 namespace rows {
 
 // The tables of a level with `items` items of one piece each, `hitFlags` hit flags all 0,

@@ -11,6 +11,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "LevelRows.h"
 #include "RoomKit.h"
 #include "Level2A1.h"
 #include "Level2A2.h"
@@ -20,12 +21,7 @@
 // How every item of this level looks, wherever it is drawn: in the strip (md<N>), as the drag
 // ghost's frame N and as each pick-up obj<N>_0 lying in a room, scene or window entry. A
 // pick-up is a box of the item's colour with its word on it. Slot 0 is unused.
-struct Level2ItemLook {
-    const char* word;
-    const char* color;
-};
-
-inline constexpr std::array<Level2ItemLook, 39> L2_ITEM_LOOK{{
+inline constexpr std::array<ItemLook, 39> L2_ITEM_LOOK{{
     {"", ""},
     {"FUSE", "#e0533d"},      // 1
     {"CASE", "#8c6239"},      // 2  looked at in entry 2

@@ -13,6 +13,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "LevelRows.h"
 #include "RoomKit.h"
 #include "Level3A1.h"
 #include "Level3A2.h"
@@ -22,12 +23,7 @@
 // How every item of this level looks, wherever it is drawn: in the strip (md<N>), as the drag
 // ghost's frame N and as each pick-up obj<N>_0 lying in a room, scene, closed look or window
 // entry. A pick-up is a box of the item's colour with its word on it. Slot 0 is unused.
-struct Level3ItemLook {
-    const char* word;
-    const char* color;
-};
-
-inline constexpr std::array<Level3ItemLook, 30> L3_ITEM_LOOK{{
+inline constexpr std::array<ItemLook, 30> L3_ITEM_LOOK{{
     {"", ""},
     {"LEVER", "#e0533d"},    // 1  zoom 1, into zoom 17
     {"GEAR", "#c79a3b"},     // 2  zoom 2, into zoom 8

@@ -11,6 +11,7 @@
 
 #include "Clip.h"
 #include "LevelEngine.h"
+#include "LevelRows.h"
 #include "RoomKit.h"
 #include "Level4A1.h"
 #include "Level4A2.h"
@@ -20,12 +21,7 @@
 // How every item of this level looks, wherever it is drawn: in the strip (md<N>), as the drag
 // ghost's frame N and as each pick-up obj<N>_<k> lying in a room, scene, closed look or window
 // entry. A pick-up is a box of the item's colour with its word on it. Slot 0 is unused.
-struct Level4ItemLook {
-    const char* word;
-    const char* color;
-};
-
-inline constexpr std::array<Level4ItemLook, 22> L4_ITEM_LOOK{{
+inline constexpr std::array<ItemLook, 22> L4_ITEM_LOOK{{
     {"", ""},
     {"CHISEL", "#e0533d"},   // 1  zoom 1, into zoom 6
     {"HAMMER", "#8c6239"},   // 2  zoom 8, into zooms 3 and 13
