@@ -35,9 +35,9 @@ const std::vector<std::uint8_t>& stepsOf(const Symbol& s) {
 Clip::Clip(const Symbol& symbol, std::string name) : symbol_(&symbol), name_(std::move(name)) {
     text_ = symbol.text;
     if (symbol.field) mouseEnabled = false;
-    playing_ = symbol.frames > 1 && symbol.autoplay;
     rebuildChildren(1);
-    if (std::find(symbol.stops.begin(), symbol.stops.end(), 1) != symbol.stops.end()) playing_ = false;
+    setPlaying(symbol.frames > 1 && symbol.autoplay &&
+               std::find(symbol.stops.begin(), symbol.stops.end(), 1) == symbol.stops.end());
 }
 
 Clip::~Clip() {
@@ -89,12 +89,21 @@ std::map<std::string, int> Clip::labelMap() const {
     return {symbol_->labels.begin(), symbol_->labels.end()};
 }
 
-void Clip::stop() {
-    playing_ = false;
-}
+void Clip::stop() { setPlaying(false); }
 
 void Clip::play() {
-    if (symbol_->frames > 1) playing_ = true;
+    if (symbol_->frames > 1) setPlaying(true);
+}
+
+void Clip::setPlaying(bool playing) {
+    if (playing == playing_) return;
+    playing_ = playing;
+    addPlayingBelow(playing ? 1 : -1);
+}
+
+void Clip::addPlayingBelow(int n) {
+    if (n == 0) return;
+    for (Clip* c = this; c; c = c->parent_) c->playingBelow_ += n;
 }
 
 void Clip::gotoAndStop(int frame) { moveTo(frame, false); }
@@ -106,7 +115,7 @@ void Clip::moveTo(int frame, bool play) {
     if (frame < 1 || frame > symbol_->frames)
         throw ClipError(path() + ": frame " + std::to_string(frame) + " outside 1.." +
                         std::to_string(symbol_->frames));
-    playing_ = play && symbol_->frames > 1;
+    setPlaying(play && symbol_->frames > 1);
     if (stage_) movedInTick_ = stage_->ticks();
     if (frame == frame_) return;
     enterFrame(frame);
@@ -121,7 +130,7 @@ void Clip::enterFrame(int frame) {
 }
 
 void Clip::arrive(int frame) {
-    if (std::find(symbol_->stops.begin(), symbol_->stops.end(), frame) != symbol_->stops.end()) playing_ = false;
+    if (std::find(symbol_->stops.begin(), symbol_->stops.end(), frame) != symbol_->stops.end()) setPlaying(false);
     if (stage_) {
         if (stage_->services() && stage_->services()->sound)
             for (const auto& s : symbol_->sounds)
@@ -185,6 +194,7 @@ void Clip::rebuildChildren(int frame) {
             if (wanted(i) && ps[i].name == child->name_ && ps[i].symbol == child->symbol_ && !taken(i, kept)) found = i;
         if (found < 0) {
             child->detach();
+            addPlayingBelow(-child->playingBelow_);
             child->parent_ = nullptr;
             continue;
         }
@@ -212,6 +222,7 @@ void Clip::rebuildChildren(int frame) {
         child->visible = p.visible;
         if (p.text) child->text_ = *p.text;
         child->parent_ = this;
+        addPlayingBelow(child->playingBelow_);
         std::size_t pos = 0;
         for (std::size_t c = 0; c < children_.size(); ++c)
             if (placementOf_[c] < i) pos = c + 1;

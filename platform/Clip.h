@@ -238,6 +238,8 @@ private:
     void detach();
     void advance();  // one tick
     void rebuildChildren(int frame);
+    void setPlaying(bool playing);
+    void addPlayingBelow(int n);  // to this clip and each of its ancestors
     Rect localBoundsInParent() const;  // boundsLocal() mapped through x, y, scale
 
     const Symbol* symbol_;
@@ -245,7 +247,8 @@ private:
     Clip* parent_ = nullptr;
     Stage* stage_ = nullptr;
     int frame_ = 1;
-    bool playing_ = false;
+    bool playing_ = false;  // written through setPlaying()
+    int playingBelow_ = 0;  // clips playing in this clip's tree, itself included
     std::string text_;
     std::vector<ClipPtr> children_;
     std::vector<int> placementOf_;  // per child: index of its placement in the symbol

@@ -18,7 +18,7 @@ ClipPtr Stage::createRoot(const std::string& symbol) {
     if (root_) root_->detach();
     const Symbol& s = art_->get(symbol.empty() ? art_->root : symbol);
     root_ = std::make_shared<Clip>(s, "root");
-    root_->playing_ = false;
+    root_->setPlaying(false);
     root_->attach(this, nullptr);
     dirty = true;
     return root_;
@@ -47,19 +47,21 @@ void Stage::tick() {
     ++tickCount_;
     scheduler_.updateTweens();
     enterFrame_.emit();
-    if (!root_) return;
-    // The clips playing when the tick began, in display order. The lists are kept from
-    // tick to tick (a tick started inside a handler makes its own).
+    if (!root_ || root_->playingBelow_ == 0) return;
+    // The clips playing when the tick began, in display order; trees where nothing plays
+    // are skipped. The lists are kept from tick to tick (a tick started inside a handler
+    // makes its own).
     std::vector<ClipPtr> playing;
-    std::vector<Clip*> stack;
+    std::vector<const ClipPtr*> stack;
     playing.swap(playingKept_);
     stack.swap(stackKept_);
-    stack.push_back(root_.get());
+    stack.push_back(&root_);
     while (!stack.empty()) {
-        Clip* c = stack.back();
+        const ClipPtr& c = *stack.back();
         stack.pop_back();
-        if (c->playing_) playing.push_back(c->shared_from_this());
-        for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it) stack.push_back(it->get());
+        if (c->playing_) playing.push_back(c);
+        for (auto it = c->children_.rbegin(); it != c->children_.rend(); ++it)
+            if ((*it)->playingBelow_ > 0) stack.push_back(&*it);
     }
     for (const auto& c : playing) {
         if (!c->stage_ || !c->playing_ || c->movedInTick_ == tickCount_) continue;
@@ -72,14 +74,7 @@ void Stage::tick() {
 
 bool Stage::animating() const {
     if (scheduler_.activeTweens() > 0 || enterFrame_.size() > 0) return true;
-    return root_ && anyPlaying(*root_);
-}
-
-bool Stage::anyPlaying(const Clip& c) {
-    if (c.playing_) return true;
-    for (const auto& k : c.children_)
-        if (anyPlaying(*k)) return true;
-    return false;
+    return root_ && root_->playingBelow_ > 0;
 }
 
 void Stage::cancelOwner(Owner owner) {

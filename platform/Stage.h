@@ -115,7 +115,6 @@ private:
     void dispatch(MouseEv ev, const ClipPtr& target, double x, double y);
     void releaseOnClips(double x, double y, const ClipPtr& pressed);
     ClipPtr hitIn(const ClipPtr& clip, Point p) const;
-    static bool anyPlaying(const Clip& c);
 
     std::shared_ptr<const Art> art_;
     Services* services_;
@@ -130,7 +129,7 @@ private:
     bool locked_ = false;
     std::weak_ptr<Clip> pressTarget_;
     std::vector<ClipPtr> playingKept_;
-    std::vector<Clip*> stackKept_;
+    std::vector<const ClipPtr*> stackKept_;
 };
 
 }  // namespace pf

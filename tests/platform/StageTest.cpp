@@ -32,6 +32,53 @@ TEST(StageTick, StopFramesAndStillSymbols) {
     EXPECT_EQ(root->child("still")->currentFrame(), 1);
 }
 
+// The stage animates exactly while a clip on it plays, however the clips come to play or
+// stop: play and stop, a stop frame, children that a frame creates and removes with the
+// clips playing inside them; a tick finds them however deep they are.
+TEST(StageTick, TheStageAnimatesExactlyWhileAClipOnItPlays) {
+    auto art = pf::loadArtFromStrings({{"a.json", R"({"stage": {"root": "R"}, "symbols": {
+        "Spin": {"frames": 4}, "Once": {"frames": 3, "stops": [3]},
+        "Holder": {"children": [{"name": "spin", "symbol": "Spin"}]},
+        "R": {"frames": 4, "children": [
+          {"name": "box", "children": [{"name": "once", "symbol": "Once"}]},
+          {"name": "holder", "symbol": "Holder", "frames": [2, 3]}]}}})"}});
+    pf::Stage stage(art);
+    ClipPtr root = stage.createRoot();
+    auto spin = [&] { return root->child("holder")->child("spin"); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool animating;
+    };
+    const std::vector<Step> steps = {
+        {"a child of a child plays", [] {}, true},
+        {"it reaches its stop frame", [&] { stage.tick(), stage.tick(); }, false},
+        {"a frame makes a child holding a playing clip", [&] { root->gotoAndStop(2); }, true},
+        {"that clip stops", [&] { spin()->stop(); }, false},
+        {"and plays again", [&] { spin()->play(); }, true},
+        {"the frame after keeps it", [&] { root->gotoAndStop(3); }, true},
+        {"a tick moves it on",
+         [&] {
+             const int f = spin()->currentFrame();
+             stage.tick();
+             EXPECT_EQ(spin()->currentFrame(), f % 4 + 1);
+         },
+         true},
+        {"a frame removes the child", [&] { root->gotoAndStop(4); }, false},
+        {"the root plays", [&] { root->play(); }, true},
+        {"and makes the child again on its way round", [&] { stage.tick(), stage.tick(), root->stop(); }, true},
+        {"every clip stopped", [&] { spin()->gotoAndStop(1); }, false},
+    };
+    for (const auto& st : steps) {
+        st.change();
+        std::vector<pf::Clip*> plays;
+        for (const auto& c : stage.displayList())
+            if (c->isPlaying()) plays.push_back(c.get());
+        EXPECT_EQ(stage.animating(), st.animating) << st.what;
+        EXPECT_EQ(!plays.empty(), st.animating) << st.what;
+    }
+}
+
 TEST(StageTick, OrderParentFirstAndNoSecondStepForAClipMovedInTheTick) {
     World w;
     w.root->gotoAndStop(2);
