@@ -15,14 +15,30 @@ thread_local bool counting = false;
 thread_local long allocations = 0;
 }  // namespace
 
-// Kept out of line: inlined, GCC takes the pair for a mismatched new and free.
-[[gnu::noinline]] void* operator new(std::size_t n) {
+// Every plain form of new and delete, so that each pair meets (the sanitizer build checks it);
+// kept out of line: inlined, GCC takes the pair for a mismatched new and free.
+namespace {
+void* take(std::size_t n) noexcept {
     if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    return std::malloc(n ? n : 1);
+}
+}  // namespace
+[[gnu::noinline]] void* operator new(std::size_t n) {
+    if (void* p = take(n)) return p;
     throw std::bad_alloc();
 }
+[[gnu::noinline]] void* operator new[](std::size_t n) {
+    if (void* p = take(n)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return take(n); }
+[[gnu::noinline]] void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return take(n); }
 [[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p) noexcept { std::free(p); }
 [[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
