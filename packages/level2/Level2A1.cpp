@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "Level2.h"
-#include "LevelScripts.h"
 
 using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-using scripts::numbered;
-using scripts::numberInName;
-using scripts::tapped;
 
 Level2A1::Level2A1(Level2& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
 
@@ -233,16 +229,9 @@ void Level2A1::Z_6_CLIP_SUB_FUN_3() {
 
 void Level2A1::Z_6_CLIP_SUB_FUN_4() { rest(6, "a4", {6}); }
 
-void Level2A1::CLICK_FUNCTION12(const MouseEvent& e) {
-    if (!scene(6)) return;
-    puzzle::turn(tapped(e), FINAL_ARR1);
-    Final_Function12();
-}
-
 // The right pattern only counts once the photo has shown it.
-void Level2A1::Final_Function12() {
-    if (!LevelEngine::AT_LABEL(scene(6), "a2") || !puzzle::solved(scene(6), FINAL_ARR1) || !hit(F_ENTRY5_SEEN)) return;
-    playSceneAfter(6, Z6_OPEN_DELAY_MS);
+void Level2A1::CLICK_FUNCTION12(const MouseEvent& e) {
+    turnDial(6, e, FINAL_ARR1, F_ENTRY5_SEEN, "CLICK_FUNCTION12", Z6_OPEN_DELAY_MS);
 }
 
 // ============================================================================ zoom 7: the locker
