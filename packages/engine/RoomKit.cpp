@@ -76,10 +76,10 @@ void RoomKit::closedLook(int n, std::initializer_list<std::pair<int, const char*
 
 void RoomKit::closedLookTaken(int n, int item) { goTo(hotspot(n), taken(item) ? "a3" : "a1"); }
 
-void RoomKit::doneLook(int n, const std::vector<int>& items) {
+void RoomKit::doneLook(int n, const std::vector<int>& items, const std::string& label) {
     ClipPtr m = hotspot(n);
     if (!m) return;
-    m->gotoAndStop("a3");
+    m->gotoAndStop(label);
     for (int item : items) hideTaken(m, item);
 }
 

@@ -95,8 +95,9 @@ public:
     void closedLook(int n, std::initializer_list<std::pair<int, const char*>> looks);
     // The closed look of a zoom whose work is giving its one item: "a3" once it is taken.
     void closedLookTaken(int n, int item);
-    // The hotspot's look of a zoom done: "a3", the copies obj<N>_0 of the items taken hidden.
-    void doneLook(int n, const std::vector<int>& items = {});
+    // The hotspot's look of a zoom done: "a3" (or `label`), the copies obj<N>_0 of the items
+    // taken hidden.
+    void doneLook(int n, const std::vector<int>& items = {}, const std::string& label = "a3");
     // A hotspot whose closed look is a child of its own, m<n>_2: the hotspot stopped on "a1"
     // and the look on `look`, where the copy obj<item>_<piece> is hidden once taken (item 0:
     // none). Returns the look (null while m<n> is not bound; a bound m<n> without m<n>_2 is a

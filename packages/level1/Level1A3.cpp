@@ -61,7 +61,7 @@ void Level1A3::Z_17_CLIP_SUB_FUN_3() { rest(17, "a3", {17}); }
 // ============================================================================ zoom 18
 // A shelf with item 18 on it.
 
-void Level1A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), taken(18) ? "a3" : "a1"); }
+void Level1A3::Z_18_CLIP_FUN_1() { closedLookTaken(18, 18); }
 
 void Level1A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level1A3::Z_18_CLIP_SUB_FUN_1}); }
 

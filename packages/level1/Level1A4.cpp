@@ -158,10 +158,7 @@ void Level1A4::Z_26_CLIP_FUN_2() {
     openScene(26, {&Level1A4::Z_26_CLIP_SUB_FUN_1, &Level1A4::Z_26_CLIP_SUB_FUN_2, &Level1A4::Z_26_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_26_CLIP_FUN_3() {
-    hotspot(26)->gotoAndStop("a3");
-    hideTaken(hotspot(26), 25);
-}
+void Level1A4::Z_26_CLIP_FUN_3() { doneLook(26, {25}); }
 
 void Level1A4::Z_26_CLIP_SUB_FUN_1() { waitFor(scene(26), F_BOX, "a3"); }
 
@@ -185,10 +182,7 @@ void Level1A4::Z_27_CLIP_FUN_2() {
     openScene(27, {&Level1A4::Z_27_CLIP_SUB_FUN_1, &Level1A4::Z_27_CLIP_SUB_FUN_2, &Level1A4::Z_27_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_27_CLIP_FUN_3() {
-    hotspot(27)->gotoAndStop("a3");
-    hideTaken(hotspot(27), 26);
-}
+void Level1A4::Z_27_CLIP_FUN_3() { doneLook(27, {26}); }
 
 void Level1A4::Z_27_CLIP_SUB_FUN_1() {
     waitForTap(27, "a1", F_CABINET, "a3", "Z_27_CLIP_CLICK", [this] { Z_27_CLIP_CLICK({}); });
@@ -223,10 +217,7 @@ void Level1A4::Z_28_CLIP_FUN_2() {
                    &Level1A4::Z_28_CLIP_SUB_FUN_4});
 }
 
-void Level1A4::Z_28_CLIP_FUN_3() {
-    hotspot(28)->gotoAndStop("a3");
-    hideTaken(hotspot(28), 28);
-}
+void Level1A4::Z_28_CLIP_FUN_3() { doneLook(28, {28}); }
 
 // Waits for the two halves of item 15; each shows in the next free slot.
 void Level1A4::Z_28_CLIP_SUB_FUN_1() {
@@ -309,8 +300,8 @@ void Level1A4::Z_29_FUN() {
 }
 
 void Level1A4::Z_29_CLIP_FUN_1() {
+    closedLook(29, F_STAND_DONE);
     ClipPtr m = hotspot(29);
-    m->gotoAndStop(hit(F_STAND_DONE) ? "a3" : "a1");
     if (hit(F_STAND_36)) show(m, "s_36", true);
     if (hit(F_STAND_16)) show(m, "s_16", true);
 }
@@ -319,10 +310,7 @@ void Level1A4::Z_29_CLIP_FUN_2() {
     openScene(29, {&Level1A4::Z_29_CLIP_SUB_FUN_1, &Level1A4::Z_29_CLIP_SUB_FUN_2, &Level1A4::Z_29_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_29_CLIP_FUN_3() {
-    hotspot(29)->gotoAndStop("a3");
-    hideTaken(hotspot(29), 27);
-}
+void Level1A4::Z_29_CLIP_FUN_3() { doneLook(29, {27}); }
 
 void Level1A4::Z_29_CLIP_SUB_FUN_1() {
     waitForSlots(scene(29), F_STAND_DONE, "a3", {{"s_36", F_STAND_36}, {"s_16", F_STAND_16}});
@@ -352,10 +340,7 @@ void Level1A4::Z_30_CLIP_FUN_2() {
                    &Level1A4::Z_30_CLIP_SUB_FUN_4, &Level1A4::Z_30_CLIP_SUB_FUN_5});
 }
 
-void Level1A4::Z_30_CLIP_FUN_3() {
-    hotspot(30)->gotoAndStop("a3");
-    hideTaken(hotspot(30), 21);
-}
+void Level1A4::Z_30_CLIP_FUN_3() { doneLook(30, {21}); }
 
 void Level1A4::Z_30_CLIP_SUB_FUN_1() { waitFor(scene(30), F_MACHINE_1, "a3"); }
 
@@ -388,11 +373,7 @@ void Level1A4::Z_31_CLIP_FUN_2() {
     openScene(31, {&Level1A4::Z_31_CLIP_SUB_FUN_1, &Level1A4::Z_31_CLIP_SUB_FUN_2, &Level1A4::Z_31_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_31_CLIP_FUN_3() {
-    hotspot(31)->gotoAndStop("a3");
-    hideTaken(hotspot(31), 22);
-    hideTaken(hotspot(31), 23);
-}
+void Level1A4::Z_31_CLIP_FUN_3() { doneLook(31, {22, 23}); }
 
 void Level1A4::Z_31_CLIP_SUB_FUN_1() {
     waitForSlots(scene(31), F_FRAME_DONE, "a3", {{"s1", F_FRAME_1}, {"s2", F_FRAME_2}});
@@ -421,10 +402,7 @@ void Level1A4::Z_32_CLIP_FUN_2() {
     openScene(32, {&Level1A4::Z_32_CLIP_SUB_FUN_1, &Level1A4::Z_32_CLIP_SUB_FUN_2, &Level1A4::Z_32_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_32_CLIP_FUN_3() {
-    hotspot(32)->gotoAndStop("a3");
-    hideTaken(hotspot(32), 24);
-}
+void Level1A4::Z_32_CLIP_FUN_3() { doneLook(32, {24}); }
 
 void Level1A4::Z_32_CLIP_SUB_FUN_1() { waitFor(scene(32), F_READER, "a3"); }
 

@@ -120,7 +120,7 @@ void Level2A3::Z_17_CLIP_SUB_FUN_4() {
 // ============================================================================ zoom 18
 // A shelf with item 16 on it.
 
-void Level2A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), taken(16) ? "a3" : "a1"); }
+void Level2A3::Z_18_CLIP_FUN_1() { closedLookTaken(18, 16); }
 
 void Level2A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level2A3::Z_18_CLIP_SUB_FUN_1}); }
 

@@ -240,10 +240,7 @@ void Level4A2::Z_12_CLIP_SUB_FUN_3() {
 
 // ============================================================================ room prop m24: the turntable
 
-void Level4A2::Z_24_CLIP_FUN_1() {
-    ClipPtr m = hotspot(24);
-    m->gotoAndStop(hit(F_DISC_ON_M24) ? "a3" : "a1");  // waits for the disc, item 3
-}
+void Level4A2::Z_24_CLIP_FUN_1() { closedLook(24, F_DISC_ON_M24); }  // waits for the disc, item 3
 
 void Level4A2::Z_24_CLIP_FUN_2() {
     setHit(F_DISC_ON_M24);
