@@ -1,4 +1,4 @@
-// Level 1: its starting tables and its four room views.
+// Level 1: its starting tables and its room-view hooks; the room views are Level1A1 .. Level1A4.
 #include "Level1.h"
 
 #include "LevelRows.h"

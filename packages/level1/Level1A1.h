@@ -1,4 +1,3 @@
-// packages/level1/Level1A1.h
 #pragma once
 // Level 1, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m10.
 //
@@ -173,6 +172,4 @@ public:
     void Z_10_CLIP_SUB_FUN_2();
     void Z_10_CLIP_SUB_FUN_3();
     void Z_10_CLIP_CLICK(const pf::MouseEvent& e);
-
-private:
 };

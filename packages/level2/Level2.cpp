@@ -1,4 +1,4 @@
-// Level 2: its starting tables and its four room views.
+// Level 2: its starting tables and its room-view hooks; the room views are Level2A1 .. Level2A4.
 #include "Level2.h"
 
 #include "LevelRows.h"

@@ -1,4 +1,3 @@
-// packages/level2/Level2A1.h
 #pragma once
 // Level 2, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m8 and the room
 // prop m33.

@@ -115,6 +115,4 @@ public:
 
     // ---- puzzle state, dealt afresh whenever the close-up of zoom 17 opens; never saved
     puzzle::OrderCount Z17_COUNT;  // the current series
-
-private:
 };

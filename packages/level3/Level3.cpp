@@ -1,4 +1,4 @@
-// Level 3: its starting tables and its four room views.
+// Level 3: its starting tables and its room-view hooks; the room views are Level3A1 .. Level3A4.
 #include "Level3.h"
 
 #include "LevelRows.h"

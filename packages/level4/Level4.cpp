@@ -1,4 +1,4 @@
-// Level 4: its starting tables and its four room views.
+// Level 4: its starting tables and its room-view hooks; the room views are Level4A1 .. Level4A4.
 #include "Level4.h"
 
 #include "LevelRows.h"
