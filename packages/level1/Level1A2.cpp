@@ -151,7 +151,7 @@ void Level1A2::Z_13_CLIP_checkFun() {
     if (!Z_13_CLIP_swap.solved(s)) return;
     Z_13_CLIP_swap.disarm(s);
     setHit(F_RING_SOLVED);
-    s->gotoAndPlay("a3");
+    play(s, "a3");
 }
 
 // ============================================================================ zoom 14: the board

@@ -111,10 +111,10 @@ void Level2A4::Z_27_CLIP_FUN_2() {
 // view's set-up has just stopped it here; no input reaches the level while it does.
 void Level2A4::Z_27_CLIP_FUN_3() {
     ClipPtr m = hotspot(27);
-    m->gotoAndStop("a3");
+    goTo(m, "a3");
     if (hit(F_DOOR_CLOSED) && !hit(F_LEVEL_DONE)) {
         lock();
-        m->gotoAndPlay("a3");
+        play(m, "a3");
     }
 }
 
@@ -149,7 +149,7 @@ void Level2A4::Z_27_CLIP_SUB_FUN_2() { lock(); }
 // The key has turned: the zoom closes by itself, once, and the door takes over. Input stays
 // locked until the final page.
 void Level2A4::Z_27_CLIP_SUB_FUN_3() {
-    scene(27)->gotoAndStop("a3");
+    goTo(scene(27), "a3");
     if (!hit(F_DOOR_CLOSED)) {
         setHit(F_DOOR_CLOSED);
         L.AFTER(EXIT_CLOSE_MS, [this] { nex5(); });
@@ -186,5 +186,5 @@ void Level2A4::Z_28_CLIP_SUB_FUN_2() { lock(); }
 // The open book: the answers are on the page; nothing to take.
 void Level2A4::Z_28_CLIP_SUB_FUN_3() {
     unlock();
-    scene(28)->gotoAndStop("a3");
+    goTo(scene(28), "a3");
 }
