@@ -247,6 +247,7 @@ void Level1A4::FunCall_2(const MouseEvent& e) {
 
 void Level1A4::moveToken(const ClipPtr& token, const char* markerPrefix, int count) {
     ClipPtr marker = sceneChild(28, markerPrefix + std::to_string(count));
+    if (!token || !marker) return;
     lock();
     // Owned by the level, like its time-outs: a dropped level's tween is cancelled with it.
     const LevelEngine& owner = L;

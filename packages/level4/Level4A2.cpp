@@ -237,8 +237,8 @@ void Level4A2::Z_24_CLIP_FUN_3() {
     ClipPtr m = hotspot(24);
     // The end of its own animation unlocks input. Shown again with the room view, it leaves
     // the lock alone: the hatch of zoom 12 may be swinging open under it at that moment.
-    const bool animated = m->isPlaying();
-    m->gotoAndStop("a3");
+    const bool animated = m && m->isPlaying();
+    goTo(m, "a3");
     if (animated) unlock();
     // the disc turns: the board of zoom 10 opens, at once and on every later visit until
     // its order has served
