@@ -39,6 +39,11 @@ struct Dial {
     std::vector<int> code;  // one-based: the frame wheel i must show (slot 0 unused)
     int turn = 0;           // frames in one turn; 0: every frame of the wheel
     std::string wheel = "c";
+    // Once the dial is right (RoomKit::turnDial): its wheels are disarmed, unless staysArmed;
+    // input comes back at the scene's resting label, or, with freesInput, as soon as the
+    // scene plays on.
+    bool staysArmed = false;
+    bool freesInput = false;
     int wheels() const { return static_cast<int>(code.size()) - 1; }
 };
 

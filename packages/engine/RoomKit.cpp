@@ -74,10 +74,12 @@ void RoomKit::closedLook(int n, std::initializer_list<std::pair<int, const char*
     goTo(hotspot(n), "a1");
 }
 
-void RoomKit::doneLook(int n, const std::vector<int>& items) {
+void RoomKit::closedLookTaken(int n, int item) { goTo(hotspot(n), taken(item) ? "a3" : "a1"); }
+
+void RoomKit::doneLook(int n, const std::vector<int>& items, const std::string& label) {
     ClipPtr m = hotspot(n);
     if (!m) return;
-    m->gotoAndStop("a3");
+    m->gotoAndStop(label);
     for (int item : items) hideTaken(m, item);
 }
 
@@ -226,8 +228,8 @@ bool RoomKit::turnDial(int n, const pf::MouseEvent& e, const puzzle::Dial& dial,
     if (!e.currentTarget || !LevelEngine::AT_LABEL(s, "a2")) return false;
     puzzle::turn(e.currentTarget, dial);
     if ((clueFlag && !hit(clueFlag)) || !puzzle::solved(s, dial)) return false;
-    puzzle::disarm(E, s, dial, key);
-    playSceneAfter(n, ms, "a3", false);
+    if (!dial.staysArmed) puzzle::disarm(E, s, dial, key);
+    playSceneAfter(n, ms, "a3", dial.freesInput);
     return true;
 }
 
@@ -266,6 +268,12 @@ void RoomKit::closeWhenDone(int n, int doneFlag, double ms, bool keepLocked) {
         else if (E.GME_TOPCOUNT == 0 && E.stageLabel() == "a" + std::to_string(room_))
             E.CLIP_PROCESS_FUN();
     });
+}
+
+void RoomKit::closeOnceDone(int n, int doneFlag, double ms) {
+    if (hit(doneFlag)) return;
+    setHit(doneFlag);
+    zoomOutAfter(n, ms);
 }
 
 void RoomKit::playSceneAfter(int n, double ms, const std::string& label, bool thenUnlock) {

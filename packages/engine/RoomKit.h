@@ -93,8 +93,11 @@ public:
     // The hotspot's closed look by the first of the flags that is set, "a1" while none is:
     // closedLook(5, {{F_OIL_IN, "a3"}, {F_ROPE_IN, "a4"}}).
     void closedLook(int n, std::initializer_list<std::pair<int, const char*>> looks);
-    // The hotspot's look of a zoom done: "a3", the copies obj<N>_0 of the items taken hidden.
-    void doneLook(int n, const std::vector<int>& items = {});
+    // The closed look of a zoom whose work is giving its one item: "a3" once it is taken.
+    void closedLookTaken(int n, int item);
+    // The hotspot's look of a zoom done: "a3" (or `label`), the copies obj<N>_0 of the items
+    // taken hidden.
+    void doneLook(int n, const std::vector<int>& items = {}, const std::string& label = "a3");
     // A hotspot whose closed look is a child of its own, m<n>_2: the hotspot stopped on "a1"
     // and the look on `look`, where the copy obj<item>_<piece> is hidden once taken (item 0:
     // none). Returns the look (null while m<n> is not bound; a bound m<n> without m<n>_2 is a
@@ -158,8 +161,9 @@ public:
                   const std::string& key, puzzle::TapFn fn);
     // A tap turned a wheel of the dial shown by the scene m<n>_1 at "a2" (any other label, or
     // no wheel: nothing). Once every wheel shows its frame of the code and clueFlag is set (0:
-    // no clue needed), the wheels are disarmed under key, input goes off and ms later the
-    // scene plays on from "a3"; returns true then.
+    // no clue needed), the wheels are disarmed under key (unless the dial staysArmed), input
+    // goes off and ms later the scene plays on from "a3" (input back then if the dial
+    // freesInput); returns true then.
     bool turnDial(int n, const pf::MouseEvent& e, const puzzle::Dial& dial, int clueFlag, const std::string& key,
                   double ms);
     // The close-up's puzzle is solved: input off while the scene plays on, flag set, the
@@ -177,6 +181,10 @@ public:
     // is shown afresh so that it follows the flag all the same. A scene set up again while its
     // close is pending (the room view shown afresh) starts no second one.
     void closeWhenDone(int n, int doneFlag, double ms, bool keepLocked = false);
+    // Rule 6, for a zoom whose work is done, once per run, the flag first: unless doneFlag is
+    // set already it is set now, so that the room view follows it at once however the zoom is
+    // closed; after ms zoom n closes when it is still the open one. Input is left as it is.
+    void closeOnceDone(int n, int doneFlag, double ms);
     // Input off; after ms the scene m<n>_1 plays on from `label` (and input is on again when
     // thenUnlock; else the animation's resting label turns it on, or at once when the scene
     // is gone by then).

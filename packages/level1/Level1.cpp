@@ -1,10 +1,11 @@
-// Level 1: its starting tables and its four room views.
+// Level 1: its starting tables and its room-view hooks; the room views are Level1A1 .. Level1A4.
 #include "Level1.h"
 
 #include "LevelRows.h"
 
 namespace {
 
+using namespace level1;
 using namespace rows;
 
 // Two pieces, both slots in one zoom at one label.
@@ -49,38 +50,38 @@ LevelData Level1::DATA() {
 
     // Where each item is used. Items 5, 7, 20 and 31 are looked at in the window, never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r[1] = zoom(23, 19, "a1");
-    r[2] = zoom(5, 7, "a1");
-    r[3] = zoom(6, 7, "a3");
-    r[4] = window(31, 1, "a1");
-    r[6] = zoom(40, 6, "a1");
-    r[8] = window(66, 4, "a1");
-    r[9] = zoom(26, 30, "a3");
-    r[10] = zoom(73, 8, "a5");
-    r[11] = window(62, 3, "a1");
-    r[12] = pieces(55, 56, 31, 57);
-    r[13] = pieces(52, 53, 12, 54);
-    r[14] = zoom(33, 25, "a1");
-    r[15] = pieces(67, 68, 28, 69);
-    r[16] = group(59, 29, 60, {58, 59});
-    r[17] = group(48, 15, 51, {48, 49, 50});
-    r[18] = group(44, 13, 46, {44, 45});
-    r[19] = window(65, 3, "a7");
-    r[21] = zoom(72, 8, "a3");
-    r[22] = group(50, 15, 51, {48, 49, 50});
-    r[23] = group(49, 15, 51, {48, 49, 50});
-    r[24] = group(45, 13, 46, {44, 45});
-    r[25] = zoom(8, 9, "a1");
-    r[26] = zoom(3, 2, "a1");
-    r[27] = zoom(4, 3, "a1");
-    r[28] = zoom(29, 32, "a1");
-    r[29] = zoom(1, 1, "a1");
-    r[30] = zoom(9, 9, "a3");
-    r[32] = room(37, 33, "a1", 3);
-    r[33] = zoom(25, 30, "a1");
-    r[34] = zoom(71, 8, "a1");
-    r[35] = zoom(28, 26, "a1");
-    r[36] = group(58, 29, 60, {58, 59});
+    r[1] = zoom(F_LOCK_CLUE, 19, "a1");
+    r[2] = zoom(F_PLIERS_IN, 7, "a1");
+    r[3] = zoom(F_WIRE_IN, 7, "a3");
+    r[4] = window(F_ENTRY1_ITEM, 1, "a1");
+    r[6] = zoom(F_HANDLE_IN, 6, "a1");
+    r[8] = window(F_SWITCH_CLUE, 4, "a1");
+    r[9] = zoom(F_MACHINE_2, 30, "a3");
+    r[10] = zoom(F_SAFE_CODE, 8, "a5");
+    r[11] = window(F_ENTRY3_ITEM, 3, "a1");
+    r[12] = pieces(F_FRAME_1, F_FRAME_2, 31, F_FRAME_DONE);
+    r[13] = pieces(F_SLOT_1, F_SLOT_2, 12, F_SLOTS_DONE);
+    r[14] = zoom(F_DOOR_WHEEL, 25, "a1");
+    r[15] = pieces(F_TRAY_1, F_TRAY_2, 28, F_TRAY_DONE);
+    r[16] = group(F_STAND_16, 29, F_STAND_DONE, {F_STAND_36, F_STAND_16});
+    r[17] = group(F_SHELF_17, 15, F_SHELF_DONE, {F_SHELF_17, F_SHELF_23, F_SHELF_22});
+    r[18] = group(F_SOCKET_18, 13, F_SOCKETS_DONE, {F_SOCKET_18, F_SOCKET_24});
+    r[19] = window(F_ENTRY3_ITEM_2, 3, "a7");
+    r[21] = zoom(F_BATTERY_IN, 8, "a3");
+    r[22] = group(F_SHELF_22, 15, F_SHELF_DONE, {F_SHELF_17, F_SHELF_23, F_SHELF_22});
+    r[23] = group(F_SHELF_23, 15, F_SHELF_DONE, {F_SHELF_17, F_SHELF_23, F_SHELF_22});
+    r[24] = group(F_SOCKET_24, 13, F_SOCKETS_DONE, {F_SOCKET_18, F_SOCKET_24});
+    r[25] = zoom(F_BULB_IN, 9, "a1");
+    r[26] = zoom(F_CRANK_IN, 2, "a1");
+    r[27] = zoom(F_COIN_IN, 3, "a1");
+    r[28] = zoom(F_READER, 32, "a1");
+    r[29] = zoom(F_BADGE_IN, 1, "a1");
+    r[30] = zoom(F_OIL_IN, 9, "a3");
+    r[32] = room(F_CUPBOARD_KEY, 33, "a1", 3);
+    r[33] = zoom(F_MACHINE_1, 30, "a1");
+    r[34] = zoom(F_DISK_IN, 8, "a1");
+    r[35] = zoom(F_BOX, 26, "a1");
+    r[36] = group(F_STAND_36, 29, F_STAND_DONE, {F_STAND_36, F_STAND_16});
 
     // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
     // its pick-up is taken (entry 4 never: zoom 4's dial takes item 7 away).
@@ -90,38 +91,38 @@ LevelData Level1::DATA() {
     // When each zoom counts as finished (its hotspot no longer opens).
     d.ZOOM_COND_ARR = {
         {},
-        {item(1)},                  // 1
-        {item(4)},                  // 2
-        {item(5)},                  // 3
-        {item(6)},                  // 4
-        {item(7), flag(41)},        // 5: its clue stays until zoom 6's swap puzzle is solved
-        {flag(43)},                 // 6
-        {item(8)},                  // 7
-        {flag(24)},                 // 8: until zoom 20's dial is solved
-        {item(10)},                 // 9
-        {item(9)},                  // 10
-        {item(32)},                 // 11
-        {item(12, 1), item(12, 2)}, // 12
-        {item(11)},                 // 13
-        {flag(32)},                 // 14: until zoom 25's order puzzle is solved
-        {item(14)},                 // 15
-        {item(15, 1), item(15, 2)}, // 16
-        {item(17)},                 // 17
-        {item(18)},                 // 18
-        {flag(15)},                 // 19: until zoom 11's dial is solved
-        {item(13, 1), item(13, 2)}, // 20
-        {item(20)},                 // 21
-        {item(16)},                 // 22
-        {item(19)},                 // 23
-        {flag(20)},                 // 24: until zoom 17's order puzzle is solved
-        {flag(36)},                 // 25: the exit has opened
-        {item(25)},                 // 26
-        {item(26)},                 // 27
-        {item(28)},                 // 28
-        {item(27)},                 // 29
-        {item(21)},                 // 30
-        {item(22), item(23)},       // 31
-        {item(24)},                 // 32
+        {item(1)},                        // 1
+        {item(4)},                        // 2
+        {item(5)},                        // 3
+        {item(6)},                        // 4
+        {item(7), flag(F_RING_6_SOLVED)}, // 5: its clue stays until zoom 6's swap puzzle is solved
+        {flag(F_RING_DOOR_OPEN)},         // 6
+        {item(8)},                        // 7
+        {flag(F_SAFE_OPEN)},              // 8: until zoom 20's dial is solved
+        {item(10)},                       // 9
+        {item(9)},                        // 10
+        {item(32)},                       // 11
+        {item(12, 1), item(12, 2)},       // 12
+        {item(11)},                       // 13
+        {flag(F_DOOR_CODE)},              // 14: until zoom 25's order puzzle is solved
+        {item(14)},                       // 15
+        {item(15, 1), item(15, 2)},       // 16
+        {item(17)},                       // 17
+        {item(18)},                       // 18
+        {flag(F_LOCK_OPEN)},              // 19: until zoom 11's dial is solved
+        {item(13, 1), item(13, 2)},       // 20
+        {item(20)},                       // 21
+        {item(16)},                       // 22
+        {item(19)},                       // 23
+        {flag(F_DRAWER_OPEN)},            // 24: until zoom 17's order puzzle is solved
+        {flag(F_DOOR_OPEN)},              // 25: the exit has opened
+        {item(25)},                       // 26
+        {item(26)},                       // 27
+        {item(28)},                       // 28
+        {item(27)},                       // 29
+        {item(21)},                       // 30
+        {item(22), item(23)},             // 31
+        {item(24)},                       // 32
     };
 
     // Room views: hotspot range and the items lying in the room.

@@ -10,8 +10,6 @@ using namespace level1;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-using scripts::numbered;
-using scripts::numberInName;
 using scripts::tapped;
 
 Level1A1::Level1A1(Level1& level)
@@ -28,35 +26,22 @@ void Level1A1::Z_1_CLIP_FUN_1() {
     closedLook(1, {{F_BUTTONS_SOLVED, "a3"}, {F_BADGE_IN, "a4"}});
 }
 
-void Level1A1::Z_1_CLIP_FUN_3() {
-    goTo(hotspot(1), "a3");
-    hideTaken(hotspot(1), 1);
-}
+void Level1A1::Z_1_CLIP_FUN_3() { doneLook(1, {1}); }
 
 void Level1A1::Z_1_CLIP_FUN_2() {
     openScene(1, {&Level1A1::Z_1_CLIP_SUB_FUN_1, &Level1A1::Z_1_CLIP_SUB_FUN_2, &Level1A1::Z_1_CLIP_SUB_FUN_3,
                   &Level1A1::Z_1_CLIP_SUB_FUN_4, &Level1A1::Z_1_CLIP_SUB_FUN_5});
 }
 
-void Level1A1::Z_1_CLIP_SUB_FUN_1() {
-    if (hit(F_BADGE_IN)) {
-        goTo(scene(1), "a3");
-        return;
-    }
-    goTo(scene(1), "a1");  // waits for the badge, item 29 (flag 1)
-}
+void Level1A1::Z_1_CLIP_SUB_FUN_1() { waitFor(scene(1), F_BADGE_IN, "a3"); }  // waits for the badge, item 29
 
 void Level1A1::Z_1_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A1::Z_1_CLIP_SUB_FUN_3() {
     unlock();
-    if (hit(F_BUTTONS_SOLVED)) {
-        goTo(scene(1), "a5");
-        return;
-    }
     ClipPtr s = scene(1);
-    goTo(s, "a3");
-    puzzle::arm(E, s, Z1_ORDER_ARR, Z1_COUNT, "Z1_ORDER_CLICK", tap(&Level1A1::Z1_ORDER_CLICK));
+    if (waitFor(s, F_BUTTONS_SOLVED, "a5", "a3"))
+        puzzle::arm(E, s, Z1_ORDER_ARR, Z1_COUNT, "Z1_ORDER_CLICK", tap(&Level1A1::Z1_ORDER_CLICK));
 }
 
 void Level1A1::Z_1_CLIP_SUB_FUN_4() { lock(); }
@@ -79,10 +64,7 @@ void Level1A1::Z_2_FUN() {
 
 void Level1A1::Z_2_CLIP_FUN_1() { closedLook(2, F_CRANK_IN); }
 
-void Level1A1::Z_2_CLIP_FUN_3() {
-    goTo(hotspot(2), "a3");
-    hideTaken(hotspot(2), 4);
-}
+void Level1A1::Z_2_CLIP_FUN_3() { doneLook(2, {4}); }
 
 void Level1A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level1A1::Z_2_CLIP_SUB_FUN_1, &Level1A1::Z_2_CLIP_SUB_FUN_2, &Level1A1::Z_2_CLIP_SUB_FUN_3});
@@ -102,10 +84,7 @@ void Level1A1::Z_3_FUN() {
 
 void Level1A1::Z_3_CLIP_FUN_1() { closedLook(3, F_COIN_IN); }
 
-void Level1A1::Z_3_CLIP_FUN_3() {
-    goTo(hotspot(3), "a3");
-    hideTaken(hotspot(3), 5);
-}
+void Level1A1::Z_3_CLIP_FUN_3() { doneLook(3, {5}); }
 
 void Level1A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level1A1::Z_3_CLIP_SUB_FUN_1, &Level1A1::Z_3_CLIP_SUB_FUN_2, &Level1A1::Z_3_CLIP_SUB_FUN_3});
@@ -125,10 +104,7 @@ void Level1A1::Z_4_FUN() {
 
 void Level1A1::Z_4_CLIP_FUN_1() { closedLook(4, F_SWITCHES_SOLVED); }
 
-void Level1A1::Z_4_CLIP_FUN_3() {
-    goTo(hotspot(4), "a3");
-    hideTaken(hotspot(4), 6);
-}
+void Level1A1::Z_4_CLIP_FUN_3() { doneLook(4, {6}); }
 
 void Level1A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level1A1::Z_4_CLIP_SUB_FUN_1, &Level1A1::Z_4_CLIP_SUB_FUN_2, &Level1A1::Z_4_CLIP_SUB_FUN_3,
@@ -136,7 +112,7 @@ void Level1A1::Z_4_CLIP_FUN_2() {
 }
 
 void Level1A1::Z_4_CLIP_SUB_FUN_1() {
-    waitForTap(4, "a1", 39, "a4", "Z_4_CLIP_CLICK", [this] { Z_4_CLIP_CLICK({}); });
+    waitForTap(4, "a1", F_SWITCHES_SOLVED, "a4", "Z_4_CLIP_CLICK", [this] { Z_4_CLIP_CLICK({}); });
 }
 
 void Level1A1::Z_4_CLIP_CLICK(const MouseEvent& e) {
@@ -145,53 +121,17 @@ void Level1A1::Z_4_CLIP_CLICK(const MouseEvent& e) {
 }
 
 void Level1A1::Z_4_CLIP_SUB_FUN_2() {
-    if (hit(F_SWITCHES_SOLVED)) {
-        goTo(scene(4), "a4");
-        return;
-    }
-    ClipPtr s = scene(4);
-    goTo(s, "a2");
-    for (int i = 1; i <= Z4_SWITCHES; ++i) {
-        ClipPtr c = s->child(numbered("c", i));
-        c->gotoAndStop(1);
-        L.ARM(c, "CLICK_FUNCTION04", [this](const MouseEvent& ev) { CLICK_FUNCTION04(ev); });
-    }
+    showDial(4, "a2", Z4_SWITCHES, F_SWITCHES_SOLVED, "a4", "CLICK_FUNCTION04", tap(&Level1A1::CLICK_FUNCTION04));
 }
 
-void Level1A1::Z_4_CLIP_SUB_FUN_3() {
-    lock();
-    setHit(F_SWITCHES_SOLVED);
-    closeCloseUp();
-}
+void Level1A1::Z_4_CLIP_SUB_FUN_3() { closeUpSolved(F_SWITCHES_SOLVED); }
 
 void Level1A1::Z_4_CLIP_SUB_FUN_4() { rest(4, "a4", {6}); }
 
+// Right only counts once the book has shown the pattern under the lamp.
 void Level1A1::CLICK_FUNCTION04(const MouseEvent& e) {
-    ClipPtr target = tapped(e);
-    ClipPtr s = scene(4);
-    if (!target || !s) return;
-    const int i = numberInName(target->name());
-    if (i < 1 || i > Z4_SWITCHES) return;
-    ClipPtr c = s->child(numbered("c", i));
-    c->gotoAndStop(c->currentFrame() < c->totalFrames() ? c->currentFrame() + 1 : 1);
-    Final_Function04();
-}
-
-void Level1A1::Final_Function04() {
-    // The pattern the switches must show, frame 1 off and frame 2 on (slot 0 unused).
-    static constexpr std::array<int, Z4_SWITCHES + 1> FINAL_ARR{0, 2, 2, 1, 2, 1, 2, 1, 2, 1, 1};
-    ClipPtr s = scene(4);
-    if (!s) return;
-    for (int i = 1; i <= Z4_SWITCHES; ++i)
-        if (s->child(numbered("c", i))->currentFrame() != FINAL_ARR[static_cast<std::size_t>(i)]) return;
-    // Right only counts once the book has shown the pattern under the lamp.
-    if (!hit(F_SWITCH_CLUE)) return;
-    lock();
-    L.OBJECT_SPLICE_FUN(7);  // the book has done its work
-    L.AFTER(100, [this, s] {
-        s->gotoAndPlay("a3");
-        unlock();
-    });
+    if (turnDial(4, e, Z4_SWITCHES, F_SWITCH_CLUE, "CLICK_FUNCTION04", 100))
+        L.OBJECT_SPLICE_FUN(7);  // the book has done its work
 }
 
 // ============================================================================ zoom 5
@@ -200,9 +140,9 @@ void Level1A1::Z_5_FUN() {
     bindHotspot(5, {&Level1A1::Z_5_CLIP_FUN_1, &Level1A1::Z_5_CLIP_FUN_2, &Level1A1::Z_5_CLIP_FUN_3});
 }
 
-void Level1A1::Z_5_CLIP_FUN_1() { goTo(hotspot(5), taken(7) ? "a3" : "a1"); }
+void Level1A1::Z_5_CLIP_FUN_1() { closedLookTaken(5, 7); }
 
-void Level1A1::Z_5_CLIP_FUN_3() { goTo(hotspot(5), "a3"); }
+void Level1A1::Z_5_CLIP_FUN_3() { doneLook(5); }
 
 void Level1A1::Z_5_CLIP_FUN_2() { openScene(5, {&Level1A1::Z_5_CLIP_SUB_FUN_1}); }
 
@@ -222,12 +162,7 @@ void Level1A1::Z_6_FUN() {
 
 void Level1A1::Z_6_CLIP_FUN_1() {
     ClipPtr m = hotspot(6);
-    if (hit(F_RING_6_SOLVED)) {
-        goTo(m, "a4");
-        return;
-    }
-    goTo(m, "a1");
-    if (hit(F_HANDLE_IN)) m->child("objhit")->visible = false;  // the handle is in
+    if (waitFor(m, F_RING_6_SOLVED, "a4") && hit(F_HANDLE_IN)) show(m, "objhit", false);  // the handle is in
 }
 
 void Level1A1::Z_6_CLIP_FUN_3() {
@@ -236,7 +171,7 @@ void Level1A1::Z_6_CLIP_FUN_3() {
     if (hit(F_RING_ZOOM_CLOSING) && !hit(F_RING_DOOR_OPEN)) {
         // the door's opening, played to its end
         lock();
-        m->gotoAndPlay("a3");
+        play(m, "a3");
     }
 }
 
@@ -257,30 +192,16 @@ void Level1A1::Z_6_CLIP_SUB_FUN_2() { lock(); }
 
 void Level1A1::Z_6_CLIP_SUB_FUN_3() {
     unlock();
-    if (hit(F_RING_6_SOLVED)) {
-        goTo(scene(6), "a5");
-        return;
-    }
-    goTo(scene(6), "a3");
-    Z_6_CLIP_MoveFun1();
+    if (waitFor(scene(6), F_RING_6_SOLVED, "a5", "a3")) Z_6_CLIP_MoveFun1();
 }
 
 void Level1A1::Z_6_CLIP_SUB_FUN_4() { lock(); }
 
 void Level1A1::Z_6_CLIP_SUB_FUN_5() {
-    unlock();
-    goTo(scene(6), "a5");
-    if (!hit(F_RING_ZOOM_CLOSING)) {
-        setHit(F_RING_ZOOM_CLOSING);
-        L.AFTER(300, [this] { nex(); });
-    }
-}
-
-void Level1A1::nex() {
-    // Closed with Down meanwhile, the cabinet needs no zoom-out; and a zoom the player has
-    // opened since then is left open.
-    if (L.GME_TOPCOUNT != 6) return;
-    L.DOWN_SET_FUN();
+    rest(6, "a5");
+    // Once, the zoom closes by itself; closed with Down meanwhile, the cabinet needs no
+    // zoom-out, and a zoom the player has opened since then is left open.
+    closeOnceDone(6, F_RING_ZOOM_CLOSING, 300);
 }
 
 void Level1A1::Z_6_CLIP_MoveFun1() { Z_6_CLIP_swap.deal(scene(6), tap(&Level1A1::Z_6_CLIP_fun1)); }
@@ -296,7 +217,7 @@ void Level1A1::Z_6_CLIP_checkFun() {
     if (!hit(F_PAINTING_SEEN) || !Z_6_CLIP_swap.solved(s)) return;
     setHit(F_RING_6_SOLVED);
     Z_6_CLIP_swap.disarm(s);
-    s->gotoAndPlay("a4");
+    play(s, "a4");
 }
 
 // ============================================================================ zoom 7
@@ -310,10 +231,7 @@ void Level1A1::Z_7_CLIP_FUN_1() {
     closedLook(7, {{F_WIRE_IN, "a3"}, {F_PLIERS_IN, "a4"}});
 }
 
-void Level1A1::Z_7_CLIP_FUN_3() {
-    goTo(hotspot(7), "a3");
-    hideTaken(hotspot(7), 8);
-}
+void Level1A1::Z_7_CLIP_FUN_3() { doneLook(7, {8}); }
 
 void Level1A1::Z_7_CLIP_FUN_2() {
     openScene(7, {&Level1A1::Z_7_CLIP_SUB_FUN_1, &Level1A1::Z_7_CLIP_SUB_FUN_2, &Level1A1::Z_7_CLIP_SUB_FUN_3,
@@ -346,7 +264,7 @@ void Level1A1::Z_8_CLIP_FUN_1() {
     closedLook(8, {{F_SAFE_CODE, "a3"}, {F_BATTERY_IN, "a4"}, {F_DISK_IN, "a5"}});
 }
 
-void Level1A1::Z_8_CLIP_FUN_3() { goTo(hotspot(8), "a3"); }
+void Level1A1::Z_8_CLIP_FUN_3() { doneLook(8); }
 
 void Level1A1::Z_8_CLIP_FUN_2() {
     openScene(8, {&Level1A1::Z_8_CLIP_SUB_FUN_1, &Level1A1::Z_8_CLIP_SUB_FUN_2, &Level1A1::Z_8_CLIP_SUB_FUN_3,
@@ -385,10 +303,7 @@ void Level1A1::Z_9_CLIP_FUN_1() {
     closedLook(9, {{F_CLOCK_TAP_2, "a3"}, {F_BULB_IN, "a4"}});
 }
 
-void Level1A1::Z_9_CLIP_FUN_3() {
-    goTo(hotspot(9), "a3");
-    hideTaken(hotspot(9), 10);
-}
+void Level1A1::Z_9_CLIP_FUN_3() { doneLook(9, {10}); }
 
 void Level1A1::Z_9_CLIP_FUN_2() {
     openScene(9, {&Level1A1::Z_9_CLIP_SUB_FUN_1, &Level1A1::Z_9_CLIP_SUB_FUN_2, &Level1A1::Z_9_CLIP_SUB_FUN_3,
@@ -409,43 +324,19 @@ void Level1A1::Z_9_CLIP_SUB_FUN_4() { lock(); }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_5() {
     unlock();
-    if (hit(F_CLOCK_TAP_1)) {
-        goTo(scene(9), "a7");
-        return;
-    }
-    ClipPtr s = scene(9);
-    goTo(s, "a5");
-    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICK1", [this](const MouseEvent& e) { Z_9_CLIP_CLICK1(e); });
+    waitForTap(9, "a5", F_CLOCK_TAP_1, "a7", "Z_9_CLIP_CLICK1", [this] { Z_9_CLIP_CLICK1({}); });
 }
 
-void Level1A1::Z_9_CLIP_CLICK1(const MouseEvent& e) {
-    ClipPtr s = scene(9);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICK1");
-    setHit(F_CLOCK_TAP_1);
-    s->gotoAndPlay("a6");
-}
+void Level1A1::Z_9_CLIP_CLICK1(const MouseEvent&) { tapPlays(9, F_CLOCK_TAP_1, "Z_9_CLIP_CLICK1", "a6"); }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_6() { lock(); }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_7() {
     unlock();
-    if (hit(F_CLOCK_TAP_2)) {
-        goTo(scene(9), "a9");
-        return;
-    }
-    ClipPtr s = scene(9);
-    goTo(s, "a7");
-    L.ARM(s->child("clickmc"), "Z_9_CLIP_CLICK2", [this](const MouseEvent& e) { Z_9_CLIP_CLICK2(e); });
+    waitForTap(9, "a7", F_CLOCK_TAP_2, "a9", "Z_9_CLIP_CLICK2", [this] { Z_9_CLIP_CLICK2({}); });
 }
 
-void Level1A1::Z_9_CLIP_CLICK2(const MouseEvent& e) {
-    ClipPtr s = scene(9);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_9_CLIP_CLICK2");
-    setHit(F_CLOCK_TAP_2);
-    s->gotoAndPlay("a8");
-}
+void Level1A1::Z_9_CLIP_CLICK2(const MouseEvent&) { tapPlays(9, F_CLOCK_TAP_2, "Z_9_CLIP_CLICK2", "a8"); }
 
 void Level1A1::Z_9_CLIP_SUB_FUN_8() { lock(); }
 
@@ -459,26 +350,17 @@ void Level1A1::Z_10_FUN() {
 
 void Level1A1::Z_10_CLIP_FUN_1() { closedLook(10, F_CUPBOARD_A1_OPEN); }
 
-void Level1A1::Z_10_CLIP_FUN_3() {
-    goTo(hotspot(10), "a3");
-    hideTaken(hotspot(10), 9);
-}
+void Level1A1::Z_10_CLIP_FUN_3() { doneLook(10, {9}); }
 
 void Level1A1::Z_10_CLIP_FUN_2() {
     openScene(10, {&Level1A1::Z_10_CLIP_SUB_FUN_1, &Level1A1::Z_10_CLIP_SUB_FUN_2, &Level1A1::Z_10_CLIP_SUB_FUN_3});
 }
 
 void Level1A1::Z_10_CLIP_SUB_FUN_1() {
-    waitForTap(10, "a1", 7, "a3", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
+    waitForTap(10, "a1", F_CUPBOARD_A1_OPEN, "a3", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
 }
 
-void Level1A1::Z_10_CLIP_CLICK(const MouseEvent& e) {
-    ClipPtr s = scene(10);
-    if (!s) return;
-    L.DISARM(s->child("clickmc"), "Z_10_CLIP_CLICK");
-    setHit(F_CUPBOARD_A1_OPEN);
-    s->gotoAndPlay("a2");
-}
+void Level1A1::Z_10_CLIP_CLICK(const MouseEvent&) { tapPlays(10, F_CUPBOARD_A1_OPEN, "Z_10_CLIP_CLICK"); }
 
 void Level1A1::Z_10_CLIP_SUB_FUN_2() { lock(); }
 

@@ -1,4 +1,3 @@
-// packages/level1/Level1A1.h
 #pragma once
 // Level 1, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m10.
 //
@@ -96,8 +95,10 @@ public:
     void Z_4_CLIP_SUB_FUN_4();
     void Z_4_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION04(const pf::MouseEvent& e);  // a tap on a switch c1 .. c10
-    void Final_Function04();                         // the switches' check
-    static constexpr int Z4_SWITCHES = 10;
+    // The pattern the ten switches must show, frame 1 off and frame 2 on; right, they stay
+    // armed and input comes back as the cabinet opens.
+    static inline const puzzle::Dial Z4_SWITCHES{
+        .code = {0, 2, 2, 1, 2, 1, 2, 1, 2, 1, 1}, .staysArmed = true, .freesInput = true};
 
     // ---- zoom 5: the painting
     void Z_5_CLIP_FUN_1();
@@ -118,7 +119,6 @@ public:
     void Z_6_CLIP_MoveFun1();                      // deals the tiles
     void Z_6_CLIP_fun1(const pf::MouseEvent& e);   // a tap on a tile m1 .. m6
     void Z_6_CLIP_checkFun();
-    void nex();                                    // the zoom closes itself once solved
     // The picture each tile shows when dealt, its two neighbours on the ring, and the
     // picture it must show for the ring to be solved.
     static inline const puzzle::Swap Z6_RING{{0, 1, 2, 3, 4, 5, 6},
@@ -172,6 +172,4 @@ public:
     void Z_10_CLIP_SUB_FUN_2();
     void Z_10_CLIP_SUB_FUN_3();
     void Z_10_CLIP_CLICK(const pf::MouseEvent& e);
-
-private:
 };

@@ -66,16 +66,10 @@ void Level1A2::Z_11_CLIP_SUB_FUN_2() {
     showDial(11, "a2", FINAL_ARR1, F_LOCK_OPEN, "a4", "CLICK_FUNCTION12", tap(&Level1A2::CLICK_FUNCTION12));
 }
 
-// the wheel turns one step; past its last number it comes round to the first
+// The wheel turns one step; past its last number it comes round to the first. The right
+// numbers open the lock only once the clue has been found.
 void Level1A2::CLICK_FUNCTION12(const MouseEvent& e) {
-    if (!tapped(e)) return;
-    puzzle::turn(tapped(e), FINAL_ARR1);
-    Final_Function12();
-}
-
-// the right numbers open the lock only once the clue has been found
-void Level1A2::Final_Function12() {
-    if (puzzle::solved(scene(11), FINAL_ARR1) && hit(F_LOCK_CLUE)) playSceneAfter(11, 100);
+    turnDial(11, e, FINAL_ARR1, F_LOCK_CLUE, "CLICK_FUNCTION12", 100);
 }
 
 void Level1A2::Z_11_CLIP_SUB_FUN_3() { closeUpSolved(F_LOCK_OPEN); }
@@ -157,7 +151,7 @@ void Level1A2::Z_13_CLIP_checkFun() {
     if (!Z_13_CLIP_swap.solved(s)) return;
     Z_13_CLIP_swap.disarm(s);
     setHit(F_RING_SOLVED);
-    s->gotoAndPlay("a3");
+    play(s, "a3");
 }
 
 // ============================================================================ zoom 14: the board

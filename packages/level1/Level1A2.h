@@ -40,9 +40,8 @@ public:
     void Z_11_CLIP_SUB_FUN_4();
     void Z_11_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION12(const pf::MouseEvent& e);  // a tap on a wheel c1 .. c4
-    void Final_Function12();                         // the lock's check
     // The frames the wheels c1 .. c4 must show.
-    static inline const puzzle::Dial FINAL_ARR1{{0, 2, 9, 4, 3}};
+    static inline const puzzle::Dial FINAL_ARR1{.code = {0, 2, 9, 4, 3}, .staysArmed = true, .freesInput = true};
 
     // ---- zoom 12: the two slots
     void Z_12_CLIP_FUN_1();

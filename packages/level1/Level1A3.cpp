@@ -61,7 +61,7 @@ void Level1A3::Z_17_CLIP_SUB_FUN_3() { rest(17, "a3", {17}); }
 // ============================================================================ zoom 18
 // A shelf with item 18 on it.
 
-void Level1A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), taken(18) ? "a3" : "a1"); }
+void Level1A3::Z_18_CLIP_FUN_1() { closedLookTaken(18, 18); }
 
 void Level1A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level1A3::Z_18_CLIP_SUB_FUN_1}); }
 
@@ -115,16 +115,10 @@ void Level1A3::Z_20_CLIP_SUB_FUN_2() {
     showDial(20, "a2", Z20_DIAL, F_SAFE_OPEN, "a4", "CLICK_FUNCTION20", tap(&Level1A3::CLICK_FUNCTION20));
 }
 
-void Level1A3::CLICK_FUNCTION20(const MouseEvent& e) {
-    if (!tapped(e)) return;
-    puzzle::turn(tapped(e), Z20_DIAL);
-    Final_Function20();
-}
-
 // The right code counts only once zoom 8 has told it. The door swings open with input on:
 // the unlock follows the lock of "a3".
-void Level1A3::Final_Function20() {
-    if (puzzle::solved(scene(20), Z20_DIAL) && hit(F_SAFE_CODE)) playSceneAfter(20, 100);
+void Level1A3::CLICK_FUNCTION20(const MouseEvent& e) {
+    turnDial(20, e, Z20_DIAL, F_SAFE_CODE, "CLICK_FUNCTION20", 100);
 }
 
 void Level1A3::Z_20_CLIP_SUB_FUN_3() { closeUpSolved(F_SAFE_OPEN); }

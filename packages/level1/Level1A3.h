@@ -66,7 +66,6 @@ public:
     void Z_20_CLIP_SUB_FUN_4();
     void Z_20_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION20(const pf::MouseEvent& e);
-    void Final_Function20();
 
     // ---- zoom 21: tap to open
     void Z_21_CLIP_FUN_1();
@@ -113,7 +112,7 @@ public:
     // The tiles of zoom 23 in order.
     static inline const puzzle::Order Z23_ORDER_ARR{{0, 1, 2, 3, 4, 5, 6, 7, 8}, 8};
     // The code of zoom 20's wheels c1 .. c4.
-    static inline const puzzle::Dial Z20_DIAL{{0, 3, 2, 5, 4}};
+    static inline const puzzle::Dial Z20_DIAL{.code = {0, 3, 2, 5, 4}, .staysArmed = true, .freesInput = true};
 
     // ---- puzzle state, dealt afresh whenever its puzzle is armed; never saved
     puzzle::OrderCount Z17_COUNT;

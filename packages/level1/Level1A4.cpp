@@ -28,7 +28,7 @@ void Level1A4::Z_24_FUN() {
     bindHotspot(24, {&Level1A4::Z_24_CLIP_FUN_1, &Level1A4::Z_24_CLIP_FUN_2});
 }
 
-void Level1A4::Z_24_CLIP_FUN_1() { hotspot(24)->gotoAndStop("a1"); }
+void Level1A4::Z_24_CLIP_FUN_1() { goTo(hotspot(24), "a1"); }
 
 void Level1A4::Z_24_CLIP_FUN_2() {
     openScene(24, {&Level1A4::Z_24_CLIP_SUB_FUN_1});
@@ -36,7 +36,7 @@ void Level1A4::Z_24_CLIP_FUN_2() {
 
 // Seeing the poster is what lets zoom 17's buttons count.
 void Level1A4::Z_24_CLIP_SUB_FUN_1() {
-    scene(24)->gotoAndStop("a1");
+    goTo(scene(24), "a1");
     setHit(F_POSTER);
 }
 
@@ -49,12 +49,8 @@ void Level1A4::Z_25_FUN() {
 
 // The closed door: unlocked once its order is entered; its wheel shows once fitted.
 void Level1A4::Z_25_CLIP_FUN_1() {
-    ClipPtr m = hotspot(25);
-    if (hit(F_DOOR_CODE))
-        m->gotoAndStop("a3");
-    else
-        m->gotoAndStop("a1");
-    if (hit(F_DOOR_WHEEL)) show(m, "wheel", true);
+    closedLook(25, F_DOOR_CODE);
+    if (hit(F_DOOR_WHEEL)) show(hotspot(25), "wheel", true);
 }
 
 void Level1A4::Z_25_CLIP_FUN_2() {
@@ -66,12 +62,12 @@ void Level1A4::Z_25_CLIP_FUN_2() {
 // earlier session shows open and the level goes straight on to its final page.
 void Level1A4::Z_25_CLIP_FUN_3() {
     ClipPtr m = hotspot(25);
-    m->gotoAndStop("a3");
+    goTo(m, "a3");
     if (hit(F_DOOR_OPEN)) {
-        m->gotoAndStop("a6");
+        goTo(m, "a6");
     } else if (hit(F_DOOR_READY)) {
         lock();
-        m->gotoAndPlay("a3");
+        play(m, "a3");
     }
 }
 
@@ -105,11 +101,7 @@ void Level1A4::Z_25_CLIP_FUN_6() {
 
 void Level1A4::Z_25_CLIP_SUB_FUN_1() {
     unlock();
-    ClipPtr s = scene(25);
-    if (hit(F_DOOR_WHEEL))
-        s->gotoAndStop("a3");
-    else
-        s->gotoAndStop("a1");  // waits for item 14, the wheel
+    waitFor(scene(25), F_DOOR_WHEEL, "a3");  // waits for item 14, the wheel
 }
 
 void Level1A4::Z_25_CLIP_SUB_FUN_2() { lock(); }
@@ -137,7 +129,7 @@ void Level1A4::Z_25_CLIP_SUB_FUN_4() { lock(); }
 // The lock is open: the zoom closes by itself, once, and the door takes over. Input stays
 // locked until the final page.
 void Level1A4::Z_25_CLIP_SUB_FUN_5() {
-    scene(25)->gotoAndStop("a5");
+    goTo(scene(25), "a5");
     if (!hit(F_DOOR_READY)) {
         setHit(F_DOOR_READY);
         L.AFTER(FLASH_MS, [this] { nex1(); });
@@ -158,20 +150,13 @@ void Level1A4::Z_26_CLIP_FUN_2() {
     openScene(26, {&Level1A4::Z_26_CLIP_SUB_FUN_1, &Level1A4::Z_26_CLIP_SUB_FUN_2, &Level1A4::Z_26_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_26_CLIP_FUN_3() {
-    hotspot(26)->gotoAndStop("a3");
-    hideTaken(hotspot(26), 25);
-}
+void Level1A4::Z_26_CLIP_FUN_3() { doneLook(26, {25}); }
 
 void Level1A4::Z_26_CLIP_SUB_FUN_1() { waitFor(scene(26), F_BOX, "a3"); }
 
 void Level1A4::Z_26_CLIP_SUB_FUN_2() { lock(); }
 
-void Level1A4::Z_26_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(26)->gotoAndStop("a3");
-    offer(26, 25);
-}
+void Level1A4::Z_26_CLIP_SUB_FUN_3() { rest(26, "a3", {25}); }
 
 // ============================================================================ zoom 27: the cabinet
 
@@ -185,10 +170,7 @@ void Level1A4::Z_27_CLIP_FUN_2() {
     openScene(27, {&Level1A4::Z_27_CLIP_SUB_FUN_1, &Level1A4::Z_27_CLIP_SUB_FUN_2, &Level1A4::Z_27_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_27_CLIP_FUN_3() {
-    hotspot(27)->gotoAndStop("a3");
-    hideTaken(hotspot(27), 26);
-}
+void Level1A4::Z_27_CLIP_FUN_3() { doneLook(27, {26}); }
 
 void Level1A4::Z_27_CLIP_SUB_FUN_1() {
     waitForTap(27, "a1", F_CABINET, "a3", "Z_27_CLIP_CLICK", [this] { Z_27_CLIP_CLICK({}); });
@@ -197,16 +179,12 @@ void Level1A4::Z_27_CLIP_SUB_FUN_1() {
 void Level1A4::Z_27_CLIP_CLICK(const MouseEvent&) {
     setHit(F_CABINET);
     L.DISARM(sceneChild(27, "clickmc"), "Z_27_CLIP_CLICK");
-    scene(27)->gotoAndPlay("a2");
+    play(scene(27), "a2");
 }
 
 void Level1A4::Z_27_CLIP_SUB_FUN_2() { lock(); }
 
-void Level1A4::Z_27_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(27)->gotoAndStop("a3");
-    offer(27, 26);
-}
+void Level1A4::Z_27_CLIP_SUB_FUN_3() { rest(27, "a3", {26}); }
 
 // ============================================================================ zoom 28: the tray
 
@@ -223,10 +201,7 @@ void Level1A4::Z_28_CLIP_FUN_2() {
                    &Level1A4::Z_28_CLIP_SUB_FUN_4});
 }
 
-void Level1A4::Z_28_CLIP_FUN_3() {
-    hotspot(28)->gotoAndStop("a3");
-    hideTaken(hotspot(28), 28);
-}
+void Level1A4::Z_28_CLIP_FUN_3() { doneLook(28, {28}); }
 
 // Waits for the two halves of item 15; each shows in the next free slot.
 void Level1A4::Z_28_CLIP_SUB_FUN_1() {
@@ -244,7 +219,7 @@ void Level1A4::Z_28_CLIP_SUB_FUN_3() { lock(); }
 
 void Level1A4::Z_28_CLIP_SUB_FUN_4() {
     setHit(F_TRAY_OPEN);
-    scene(28)->gotoAndStop("a4");
+    goTo(scene(28), "a4");
     unlock();
     offer(28, 28);
 }
@@ -272,6 +247,7 @@ void Level1A4::FunCall_2(const MouseEvent& e) {
 
 void Level1A4::moveToken(const ClipPtr& token, const char* markerPrefix, int count) {
     ClipPtr marker = sceneChild(28, markerPrefix + std::to_string(count));
+    if (!token || !marker) return;
     lock();
     // Owned by the level, like its time-outs: a dropped level's tween is cancelled with it.
     const LevelEngine& owner = L;
@@ -309,8 +285,8 @@ void Level1A4::Z_29_FUN() {
 }
 
 void Level1A4::Z_29_CLIP_FUN_1() {
+    closedLook(29, F_STAND_DONE);
     ClipPtr m = hotspot(29);
-    m->gotoAndStop(hit(F_STAND_DONE) ? "a3" : "a1");
     if (hit(F_STAND_36)) show(m, "s_36", true);
     if (hit(F_STAND_16)) show(m, "s_16", true);
 }
@@ -319,10 +295,7 @@ void Level1A4::Z_29_CLIP_FUN_2() {
     openScene(29, {&Level1A4::Z_29_CLIP_SUB_FUN_1, &Level1A4::Z_29_CLIP_SUB_FUN_2, &Level1A4::Z_29_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_29_CLIP_FUN_3() {
-    hotspot(29)->gotoAndStop("a3");
-    hideTaken(hotspot(29), 27);
-}
+void Level1A4::Z_29_CLIP_FUN_3() { doneLook(29, {27}); }
 
 void Level1A4::Z_29_CLIP_SUB_FUN_1() {
     waitForSlots(scene(29), F_STAND_DONE, "a3", {{"s_36", F_STAND_36}, {"s_16", F_STAND_16}});
@@ -330,11 +303,7 @@ void Level1A4::Z_29_CLIP_SUB_FUN_1() {
 
 void Level1A4::Z_29_CLIP_SUB_FUN_2() { lock(); }
 
-void Level1A4::Z_29_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(29)->gotoAndStop("a3");
-    offer(29, 27);
-}
+void Level1A4::Z_29_CLIP_SUB_FUN_3() { rest(29, "a3", {27}); }
 
 // ============================================================================ zoom 30: the machine
 
@@ -352,10 +321,7 @@ void Level1A4::Z_30_CLIP_FUN_2() {
                    &Level1A4::Z_30_CLIP_SUB_FUN_4, &Level1A4::Z_30_CLIP_SUB_FUN_5});
 }
 
-void Level1A4::Z_30_CLIP_FUN_3() {
-    hotspot(30)->gotoAndStop("a3");
-    hideTaken(hotspot(30), 21);
-}
+void Level1A4::Z_30_CLIP_FUN_3() { doneLook(30, {21}); }
 
 void Level1A4::Z_30_CLIP_SUB_FUN_1() { waitFor(scene(30), F_MACHINE_1, "a3"); }
 
@@ -368,11 +334,7 @@ void Level1A4::Z_30_CLIP_SUB_FUN_3() {
 
 void Level1A4::Z_30_CLIP_SUB_FUN_4() { lock(); }
 
-void Level1A4::Z_30_CLIP_SUB_FUN_5() {
-    unlock();
-    scene(30)->gotoAndStop("a5");
-    offer(30, 21);
-}
+void Level1A4::Z_30_CLIP_SUB_FUN_5() { rest(30, "a5", {21}); }
 
 // ============================================================================ zoom 31: the frame
 
@@ -388,11 +350,7 @@ void Level1A4::Z_31_CLIP_FUN_2() {
     openScene(31, {&Level1A4::Z_31_CLIP_SUB_FUN_1, &Level1A4::Z_31_CLIP_SUB_FUN_2, &Level1A4::Z_31_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_31_CLIP_FUN_3() {
-    hotspot(31)->gotoAndStop("a3");
-    hideTaken(hotspot(31), 22);
-    hideTaken(hotspot(31), 23);
-}
+void Level1A4::Z_31_CLIP_FUN_3() { doneLook(31, {22, 23}); }
 
 void Level1A4::Z_31_CLIP_SUB_FUN_1() {
     waitForSlots(scene(31), F_FRAME_DONE, "a3", {{"s1", F_FRAME_1}, {"s2", F_FRAME_2}});
@@ -404,7 +362,7 @@ void Level1A4::Z_31_CLIP_SUB_FUN_2() {
 }
 
 void Level1A4::Z_31_CLIP_SUB_FUN_3() {
-    scene(31)->gotoAndStop("a3");
+    goTo(scene(31), "a3");
     unlock();
     offer(31, {22, 23});
 }
@@ -421,17 +379,10 @@ void Level1A4::Z_32_CLIP_FUN_2() {
     openScene(32, {&Level1A4::Z_32_CLIP_SUB_FUN_1, &Level1A4::Z_32_CLIP_SUB_FUN_2, &Level1A4::Z_32_CLIP_SUB_FUN_3});
 }
 
-void Level1A4::Z_32_CLIP_FUN_3() {
-    hotspot(32)->gotoAndStop("a3");
-    hideTaken(hotspot(32), 24);
-}
+void Level1A4::Z_32_CLIP_FUN_3() { doneLook(32, {24}); }
 
 void Level1A4::Z_32_CLIP_SUB_FUN_1() { waitFor(scene(32), F_READER, "a3"); }
 
 void Level1A4::Z_32_CLIP_SUB_FUN_2() { lock(); }
 
-void Level1A4::Z_32_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(32)->gotoAndStop("a3");
-    offer(32, 24);
-}
+void Level1A4::Z_32_CLIP_SUB_FUN_3() { rest(32, "a3", {24}); }

@@ -1,4 +1,4 @@
-// Level 2: its starting tables and its four room views.
+// Level 2: its starting tables and its room-view hooks; the room views are Level2A1 .. Level2A4.
 #include "Level2.h"
 
 #include "LevelRows.h"
@@ -7,6 +7,7 @@
 
 namespace {
 
+using namespace level2;
 using namespace rows;
 
 DropRule gatedRoom(int hit, int prop, const char* label, int frame, int need) {
@@ -46,37 +47,37 @@ LevelData Level2::DATA() {
     // Where each item is used. Items 2, 13, 17, 28, 29, 37 and 38 are looked at in the
     // window, never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r[1] = zoom(13, 12, "a1");
-    r[3] = zoom(4, 4, "a1");
-    r[4] = zoom(17, 22, "a1");
-    r[5] = zoom(15, 19, "a1");
-    r[6] = ZoomDrop{{0, 30, 31}, {0, 15, 3}, {"", "a1", "a1"}};  // two places, in either order
-    r[7] = window(45, 1, "a3");
-    r[8] = window(47, 6, "a3");
-    r[9] = window(49, 7, "a3");
-    r[10] = window(39, 2, "a1");
-    r[11] = zoom(24, 26, "a1");
-    r[12] = zoom(22, 24, "a1");
-    r[14] = zoom(23, 25, "a1");
-    r[15] = zoom(1, 1, "a1");
+    r[1] = zoom(F_FUSE_IN, 12, "a1");
+    r[3] = zoom(F_CRANK_IN, 4, "a1");
+    r[4] = zoom(F_GEAR_IN, 22, "a1");
+    r[5] = zoom(F_BULB_IN, 19, "a1");
+    r[6] = ZoomDrop{{0, F_MAGNET_IN_15, F_MAGNET_IN_3}, {0, 15, 3}, {"", "a1", "a1"}};  // two places, in either order
+    r[7] = window(F_TOKEN_IN, 1, "a3");
+    r[8] = window(F_WEDGE_IN, 6, "a3");
+    r[9] = window(F_PIN_IN, 7, "a3");
+    r[10] = window(F_KEY_IN, 2, "a1");
+    r[11] = zoom(F_HANDLE_IN, 26, "a1");
+    r[12] = zoom(F_BATTERY_IN, 24, "a1");
+    r[14] = zoom(F_SPRING_IN, 25, "a1");
+    r[15] = zoom(F_BADGE_IN, 1, "a1");
     r[16] = gatedRoom(43, 33, "a1", 2, 40);  // m33 takes it once entry 3's tap is made
-    r[18] = window(41, 4, "a1");
-    r[19] = zoom(5, 4, "a3");
-    r[20] = zoom(2, 1, "a3");
-    r[21] = zoom(35, 5, "a4");
-    r[22] = zoom(16, 19, "a3");
-    r[23] = zoom(12, 13, "a1");
-    r[24] = zoom(21, 23, "a1");
-    r[25] = zoom(25, 27, "a1");  // the way out
-    r[26] = zoom(6, 7, "a1");
-    r[27] = zoom(34, 5, "a1");
-    r[30] = zoom(36, 11, "a1");
-    r[31] = zoom(38, 11, "a5");
-    r[32] = zoom(37, 11, "a3");
-    r[33] = zoom(11, 14, "a1");
-    r[34] = room(29, 34, "a1", 3);
-    r[35] = zoom(14, 21, "a1");
-    r[36] = zoom(27, 9, "a2");
+    r[18] = window(F_DRIVER_IN, 4, "a1");
+    r[19] = zoom(F_WIRE_IN, 4, "a3");
+    r[20] = zoom(F_COIN_IN, 1, "a3");
+    r[21] = zoom(F_OIL_IN, 5, "a4");
+    r[22] = zoom(F_CORK_IN, 19, "a3");
+    r[23] = zoom(F_LEVER_IN, 13, "a1");
+    r[24] = zoom(F_CARD_IN, 23, "a1");
+    r[25] = zoom(F_KEY_IN_LOCK, 27, "a1");  // the way out
+    r[26] = zoom(F_HOOK_IN, 7, "a1");
+    r[27] = zoom(F_ROPE_IN, 5, "a1");
+    r[30] = zoom(F_DISK_IN, 11, "a1");
+    r[31] = zoom(F_CHIP_IN, 11, "a5");
+    r[32] = zoom(F_CRYSTAL_IN, 11, "a3");
+    r[33] = zoom(F_PLATE_IN, 14, "a1");
+    r[34] = room(F_VALVE_IN, 34, "a1", 3);
+    r[35] = zoom(F_TAPE_IN, 21, "a1");
+    r[36] = zoom(F_STONE_IN, 9, "a2");
 
     // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
     // its pick-up is taken. Entries 3 and 5 offer nothing: m33 takes item 17 away, zoom 6's
@@ -87,35 +88,35 @@ LevelData Level2::DATA() {
     // When each zoom counts as finished (its hotspot no longer opens).
     d.ZOOM_COND_ARR = {
         {},
-        {item(1)},                     // 1
-        {item(3)},                     // 2
-        {flag(20)},                    // 3: its clue stays until zoom 17's order puzzle is solved
-        {flag(9)},                     // 4: until zoom 10's dial is solved
-        {item(5)},                     // 5
-        {item(6)},                     // 6
-        {item(7), item(8), item(9)},   // 7
-        {item(35)},                    // 8
-        {item(13), item(37), item(38)},// 9
-        {flag(10)},                    // 10: once the open safe has closed itself (a zoom shut
+        {item(1)},                      // 1
+        {item(3)},                      // 2
+        {flag(F_ORDER17_SOLVED)},       // 3: its clue stays until zoom 17's order puzzle is solved
+        {flag(F_DIAL10_SOLVED)},        // 4: until zoom 10's dial is solved
+        {item(5)},                      // 5
+        {item(6)},                      // 6
+        {item(7), item(8), item(9)},    // 7
+        {item(35)},                     // 8
+        {item(13), item(37), item(38)}, // 9
+        {flag(F_DIAL10_CLOSING)},       // 10: once the open safe has closed itself (a zoom shut
                                        // before that reopens on the open safe and closes then)
-        {flag(18)},                    // 11: until zoom 16's dial is solved
-        {flag(19)},                    // 12: until zoom 20's dial is solved
-        {item(11)},                    // 13
-        {item(12)},                    // 14
-        {flag(20)},                    // 15: until zoom 17's order puzzle is solved
-        {item(14)},                    // 16
-        {item(15)},                    // 17
-        {item(16)},                    // 18
-        {item(17)},                    // 19
-        {item(18)},                    // 20
-        {item(19)},                    // 21
-        {item(21), item(22)},          // 22
-        {item(23)},                    // 23
-        {item(24)},                    // 24
-        {item(28)},                    // 25
-        {item(25)},                    // 26
-        {},                            // 27: the way out never counts as finished
-        {flag(28)},                    // 28: until zoom 9's quiz is solved
+        {flag(F_DIAL16_SOLVED)},        // 11: until zoom 16's dial is solved
+        {flag(F_DIAL20_SOLVED)},        // 12: until zoom 20's dial is solved
+        {item(11)},                     // 13
+        {item(12)},                     // 14
+        {flag(F_ORDER17_SOLVED)},       // 15: until zoom 17's order puzzle is solved
+        {item(14)},                     // 16
+        {item(15)},                     // 17
+        {item(16)},                     // 18
+        {item(17)},                     // 19
+        {item(18)},                     // 20
+        {item(19)},                     // 21
+        {item(21), item(22)},           // 22
+        {item(23)},                     // 23
+        {item(24)},                     // 24
+        {item(28)},                     // 25
+        {item(25)},                     // 26
+        {},                             // 27: the way out never counts as finished
+        {flag(F_QUIZ_SOLVED)},          // 28: until zoom 9's quiz is solved
     };
 
     // Room views: hotspot range and the items lying in the room.

@@ -198,6 +198,4 @@ public:
     Level2A2 a2{*this};
     Level2A3 a3{*this};
     Level2A4 a4{*this};
-
-private:
 };

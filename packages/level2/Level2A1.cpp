@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "Level2.h"
-#include "LevelScripts.h"
 
 using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-using scripts::numbered;
-using scripts::numberInName;
-using scripts::tapped;
 
 Level2A1::Level2A1(Level2& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
 
@@ -28,10 +24,7 @@ void Level2A1::Z_1_CLIP_FUN_1() {
     closedLook(1, {{F_COIN_IN, "a3"}, {F_BADGE_IN, "a4"}});
 }
 
-void Level2A1::Z_1_CLIP_FUN_3() {
-    goTo(hotspot(1), "a3");
-    hideTaken(hotspot(1), 1);
-}
+void Level2A1::Z_1_CLIP_FUN_3() { doneLook(1, {1}); }
 
 void Level2A1::Z_1_CLIP_FUN_2() {
     openScene(1, {&Level2A1::Z_1_CLIP_SUB_FUN_1, &Level2A1::Z_1_CLIP_SUB_FUN_2, &Level2A1::Z_1_CLIP_SUB_FUN_3,
@@ -59,10 +52,7 @@ void Level2A1::Z_2_FUN() {
 
 void Level2A1::Z_2_CLIP_FUN_1() { closedLook(2, F_ZOOM2_TAPPED); }
 
-void Level2A1::Z_2_CLIP_FUN_3() {
-    goTo(hotspot(2), "a3");
-    hideTaken(hotspot(2), 3);
-}
+void Level2A1::Z_2_CLIP_FUN_3() { doneLook(2, {3}); }
 
 void Level2A1::Z_2_CLIP_FUN_2() {
     openScene(2, {&Level2A1::Z_2_CLIP_SUB_FUN_1, &Level2A1::Z_2_CLIP_SUB_FUN_2, &Level2A1::Z_2_CLIP_SUB_FUN_3});
@@ -86,7 +76,7 @@ void Level2A1::Z_3_FUN() {
 
 void Level2A1::Z_3_CLIP_FUN_1() { closedLook(3, F_MAGNET_IN_3); }
 
-void Level2A1::Z_3_CLIP_FUN_3() { goTo(hotspot(3), "a3"); }
+void Level2A1::Z_3_CLIP_FUN_3() { doneLook(3); }
 
 void Level2A1::Z_3_CLIP_FUN_2() {
     openScene(3, {&Level2A1::Z_3_CLIP_SUB_FUN_1, &Level2A1::Z_3_CLIP_SUB_FUN_2, &Level2A1::Z_3_CLIP_SUB_FUN_3});
@@ -120,7 +110,7 @@ void Level2A1::Z_4_CLIP_FUN_1() {
     closedLook(4, {{F_WIRE_IN, "a3"}, {F_CRANK_IN, "a4"}});
 }
 
-void Level2A1::Z_4_CLIP_FUN_3() { goTo(hotspot(4), "a3"); }
+void Level2A1::Z_4_CLIP_FUN_3() { doneLook(4); }
 
 void Level2A1::Z_4_CLIP_FUN_2() {
     openScene(4, {&Level2A1::Z_4_CLIP_SUB_FUN_1, &Level2A1::Z_4_CLIP_SUB_FUN_2, &Level2A1::Z_4_CLIP_SUB_FUN_3,
@@ -154,15 +144,9 @@ void Level2A1::Z_5_CLIP_FUN_1() {
     closedLook(5, {{F_OIL_IN, "a3"}, {F_ROPE_IN, "a4"}});
 }
 
-void Level2A1::Z_5_CLIP_FUN_3() {
-    goTo(hotspot(5), "a3");
-    hideTaken(hotspot(5), 5);
-}
+void Level2A1::Z_5_CLIP_FUN_3() { doneLook(5, {5}); }
 
-void Level2A1::Z_5_CLIP_FUN_4() {
-    goTo(hotspot(5), "a4");
-    hideTaken(hotspot(5), 4);
-}
+void Level2A1::Z_5_CLIP_FUN_4() { doneLook(5, {4}, "a4"); }
 
 void Level2A1::Z_5_CLIP_FUN_2() {
     openScene(5, {&Level2A1::Z_5_CLIP_SUB_FUN_1, &Level2A1::Z_5_CLIP_SUB_FUN_2, &Level2A1::Z_5_CLIP_SUB_FUN_3,
@@ -201,10 +185,7 @@ void Level2A1::Z_6_FUN() {
 
 void Level2A1::Z_6_CLIP_FUN_1() { closedLook(6, F_DIAL6_SOLVED); }
 
-void Level2A1::Z_6_CLIP_FUN_3() {
-    goTo(hotspot(6), "a3");
-    hideTaken(hotspot(6), 6);
-}
+void Level2A1::Z_6_CLIP_FUN_3() { doneLook(6, {6}); }
 
 void Level2A1::Z_6_CLIP_FUN_2() {
     openScene(6, {&Level2A1::Z_6_CLIP_SUB_FUN_1, &Level2A1::Z_6_CLIP_SUB_FUN_2, &Level2A1::Z_6_CLIP_SUB_FUN_3,
@@ -233,16 +214,9 @@ void Level2A1::Z_6_CLIP_SUB_FUN_3() {
 
 void Level2A1::Z_6_CLIP_SUB_FUN_4() { rest(6, "a4", {6}); }
 
-void Level2A1::CLICK_FUNCTION12(const MouseEvent& e) {
-    if (!scene(6)) return;
-    puzzle::turn(tapped(e), FINAL_ARR1);
-    Final_Function12();
-}
-
 // The right pattern only counts once the photo has shown it.
-void Level2A1::Final_Function12() {
-    if (!LevelEngine::AT_LABEL(scene(6), "a2") || !puzzle::solved(scene(6), FINAL_ARR1) || !hit(F_ENTRY5_SEEN)) return;
-    playSceneAfter(6, Z6_OPEN_DELAY_MS);
+void Level2A1::CLICK_FUNCTION12(const MouseEvent& e) {
+    turnDial(6, e, FINAL_ARR1, F_ENTRY5_SEEN, "CLICK_FUNCTION12", Z6_OPEN_DELAY_MS);
 }
 
 // ============================================================================ zoom 7: the locker
@@ -253,10 +227,7 @@ void Level2A1::Z_7_FUN() {
 
 void Level2A1::Z_7_CLIP_FUN_1() { closedLook(7, F_HOOK_IN); }
 
-void Level2A1::Z_7_CLIP_FUN_3() {
-    goTo(hotspot(7), "a3");
-    for (int item : {7, 8, 9}) hideTaken(hotspot(7), item);
-}
+void Level2A1::Z_7_CLIP_FUN_3() { doneLook(7, {7, 8, 9}); }
 
 void Level2A1::Z_7_CLIP_FUN_2() {
     openScene(7, {&Level2A1::Z_7_CLIP_SUB_FUN_1, &Level2A1::Z_7_CLIP_SUB_FUN_2, &Level2A1::Z_7_CLIP_SUB_FUN_3});
@@ -276,10 +247,7 @@ void Level2A1::Z_8_FUN() {
 
 void Level2A1::Z_8_CLIP_FUN_1() { closedLook(8, F_ZOOM8_TAPPED); }
 
-void Level2A1::Z_8_CLIP_FUN_3() {
-    goTo(hotspot(8), "a3");
-    hideTaken(hotspot(8), 35);
-}
+void Level2A1::Z_8_CLIP_FUN_3() { doneLook(8, {35}); }
 
 void Level2A1::Z_8_CLIP_FUN_2() {
     openScene(8, {&Level2A1::Z_8_CLIP_SUB_FUN_1, &Level2A1::Z_8_CLIP_SUB_FUN_2, &Level2A1::Z_8_CLIP_SUB_FUN_3});

@@ -1,4 +1,3 @@
-// packages/level2/Level2A1.h
 #pragma once
 // Level 2, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m8 and the room
 // prop m33.
@@ -116,9 +115,11 @@ public:
     void Z_6_CLIP_SUB_FUN_4();
     void Z_6_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION12(const pf::MouseEvent& e);  // a tap on a lamp c1 .. c20
-    void Final_Function12();                         // the lamps' check
-    // The frame each lamp c1 .. c20 must show, 1 off and 2 lit.
-    static inline const puzzle::Dial FINAL_ARR1{{0, 1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 2, 1, 1}};
+    // The frame each lamp c1 .. c20 must show, 1 off and 2 lit; right, the lamps stay armed
+    // and input comes back as the door opens.
+    static inline const puzzle::Dial FINAL_ARR1{.code = {0, 1, 1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 2, 1, 2, 1, 1},
+                                                .staysArmed = true,
+                                                .freesInput = true};
     // From the last right lamp to the door's opening, ms.
     static constexpr double Z6_OPEN_DELAY_MS = 100;
 

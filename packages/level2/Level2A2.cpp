@@ -17,26 +17,10 @@ using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-namespace {
-
-using scripts::hit;
-using scripts::numbered;
-using scripts::roomClip;
-using scripts::setHit;
-using scripts::taken;
+using scripts::numberInName;
 using scripts::tapped;
 
-// The number in a child's name after its leading letter: c3 -> 3, f2 -> 2.
-int numberOf(const ClipPtr& c) {
-    const std::string& name = c->name();
-    if (name.size() < 2) throw pf::ClipError(c->path() + ": no number in its name");
-    return std::stoi(name.substr(1));
-}
-
-}  // namespace
-
 Level2A2::Level2A2(Level2& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
-
 
 // ============================================================================ binders
 
@@ -75,13 +59,8 @@ void Level2A2::Z_34_FUN() {
 // ============================================================================ zoom 9: the cabinet and its quiz
 
 void Level2A2::Z_9_CLIP_FUN_1() {
-    ClipPtr m = hotspot(9);
-    if (hit(F_QUIZ_SOLVED)) {
-        m->gotoAndStop("a3");
-        return;
-    }
     // "a4": the cabinet with the stone in its hollow, the quiz not yet answered
-    m->gotoAndStop(hit(F_STONE_IN) ? "a4" : "a1");
+    closedLook(9, {{F_QUIZ_SOLVED, "a3"}, {F_STONE_IN, "a4"}});
 }
 
 void Level2A2::Z_9_CLIP_FUN_2() {
@@ -90,13 +69,7 @@ void Level2A2::Z_9_CLIP_FUN_2() {
                   &Level2A2::Z_9_CLIP_SUB_FUN_7, &Level2A2::Z_9_CLIP_SUB_FUN_8});
 }
 
-void Level2A2::Z_9_CLIP_FUN_3() {
-    ClipPtr m = hotspot(9);
-    m->gotoAndStop("a3");
-    hideTaken(m, 13);
-    hideTaken(m, 37);
-    hideTaken(m, 38);
-}
+void Level2A2::Z_9_CLIP_FUN_3() { doneLook(9, {13, 37, 38}); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_1() {
     waitForTap(9, "a1", F_STONE_IN, "a2", "Z_9_CLIP_CLICKx", [this] { Z_9_CLIP_CLICKx({}); });
@@ -105,66 +78,30 @@ void Level2A2::Z_9_CLIP_SUB_FUN_1() {
 // the cover lifts; no close-up of its own, so Down closes the whole cabinet
 void Level2A2::Z_9_CLIP_CLICKx(const MouseEvent&) { tapMoves(9, "Z_9_CLIP_CLICKx"); }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_2() {
-    ClipPtr s = scene(9);
-    if (!waitFor(s, F_STONE_IN, "a3", "a2")) return;  // waits for the stone (item 36) in the hollow
-}
+// waits for the stone (item 36) in the hollow
+void Level2A2::Z_9_CLIP_SUB_FUN_2() { waitFor(scene(9), F_STONE_IN, "a3", "a2"); }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(9);
-    unlock();
-    if (hit(F_QUIZ_SOLVED)) {
-        s->gotoAndStop("a8");
-        return;
-    }
-    s->gotoAndStop("a3");
-    fun_flower();
-}
+void Level2A2::Z_9_CLIP_SUB_FUN_3() { showQuestion("a3", &Level2A2::fun_flower); }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_4() {
-    ClipPtr s = scene(9);
-    unlock();
-    if (hit(F_QUIZ_SOLVED)) {
-        s->gotoAndStop("a8");
-        return;
-    }
-    s->gotoAndStop("a4");
-    fun_Tree();
-}
+void Level2A2::Z_9_CLIP_SUB_FUN_4() { showQuestion("a4", &Level2A2::fun_Tree); }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_5() {
-    ClipPtr s = scene(9);
-    unlock();
-    if (hit(F_QUIZ_SOLVED)) {
-        s->gotoAndStop("a8");
-        return;
-    }
-    s->gotoAndStop("a5");
-    fun_Animal();
-}
+void Level2A2::Z_9_CLIP_SUB_FUN_5() { showQuestion("a5", &Level2A2::fun_Animal); }
 
-void Level2A2::Z_9_CLIP_SUB_FUN_6() {
-    ClipPtr s = scene(9);
-    unlock();
-    if (hit(F_QUIZ_SOLVED)) {
-        s->gotoAndStop("a8");
-        return;
-    }
-    s->gotoAndStop("a6");
-    fun_Fruit();
-}
+void Level2A2::Z_9_CLIP_SUB_FUN_6() { showQuestion("a6", &Level2A2::fun_Fruit); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_7() { lock(); }
 
 void Level2A2::Z_9_CLIP_SUB_FUN_8() {
-    ClipPtr s = scene(9);
     setHit(F_QUIZ_SOLVED);
-    unlock();
-    s->gotoAndStop("a8");
-    L.SINGLE_OBJECT_PROC_FUN(s, {13, 37, 38});
+    rest(9, "a8", {13, 37, 38});
 }
 
 // ---- the quiz
+
+void Level2A2::showQuestion(const char* label, void (Level2A2::*ask)()) {
+    unlock();
+    if (waitFor(scene(9), F_QUIZ_SOLVED, "a8", label)) (this->*ask)();
+}
 
 void Level2A2::armQuestion(char prefix, const char* key, bool answerable, double& last,
                            void (Level2A2::*click)(const MouseEvent&)) {
@@ -195,7 +132,7 @@ void Level2A2::choose(const MouseEvent& e, double& last, void (Level2A2::*ask)()
     ClipPtr s = scene(9);
     if (!choice || !s) return;
     const std::string question = s->currentLabel();
-    last = numberOf(choice);
+    last = numberInName(choice);
     lock();
     choice->gotoAndStop(2);
     std::weak_ptr<pf::Clip> pressed = choice;
@@ -257,17 +194,14 @@ void Level2A2::checkFun3() {
 
 // ============================================================================ zoom 10: the safe's lock
 
-void Level2A2::Z_10_CLIP_FUN_1() {
-    ClipPtr m = hotspot(10);
-    m->gotoAndStop(hit(F_DIAL10_SOLVED) ? "a3" : "a1");
-}
+void Level2A2::Z_10_CLIP_FUN_1() { closedLook(10, F_DIAL10_SOLVED); }
 
 void Level2A2::Z_10_CLIP_FUN_2() {
     openScene(10, {&Level2A2::Z_10_CLIP_SUB_FUN_1, &Level2A2::Z_10_CLIP_SUB_FUN_2, &Level2A2::Z_10_CLIP_SUB_FUN_3,
                    &Level2A2::Z_10_CLIP_SUB_FUN_4});
 }
 
-void Level2A2::Z_10_CLIP_FUN_3() { hotspot(10)->gotoAndStop("a3"); }
+void Level2A2::Z_10_CLIP_FUN_3() { doneLook(10); }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_1() {
     waitForTap(10, "a1", F_DIAL10_SOLVED, "a4", "Z_10_CLIP_CLICK", [this] { Z_10_CLIP_CLICK({}); });
@@ -279,81 +213,28 @@ void Level2A2::Z_10_CLIP_CLICK(const MouseEvent&) {
 }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_2() {
-    ClipPtr s = scene(10);
-    if (!waitFor(s, F_DIAL10_SOLVED, "a4", "a2")) return;
-    for (int i = 1; i <= 5; ++i) {
-        ClipPtr wheel = s->child(numbered("c", i));
-        wheel->gotoAndStop(1);
-        L.ARM(wheel, "CLICK_FUNCTION10", [this](const MouseEvent& e) { CLICK_FUNCTION10(e); });
-    }
+    showDial(10, "a2", Z10_DIAL, F_DIAL10_SOLVED, "a4", "CLICK_FUNCTION10", tap(&Level2A2::CLICK_FUNCTION10));
 }
 
-void Level2A2::CLICK_FUNCTION10(const MouseEvent& e) {
-    ClipPtr wheel = tapped(e);
-    if (!wheel) return;
-    // the wheel turns one step; past its last number it comes round to the first
-    if (wheel->currentFrame() >= wheel->totalFrames())
-        wheel->gotoAndStop(1);
-    else
-        wheel->gotoAndStop(wheel->currentFrame() + 1);
-    Final_Function10();
-}
+// The right numbers open the safe only once the code has been found at zoom 4. The safe swings
+// open with input locked: "a3" keeps the lock on and "a4" frees it once the safe rests open, so
+// no Down can close the zoom between the two.
+void Level2A2::CLICK_FUNCTION10(const MouseEvent& e) { turnDial(10, e, Z10_DIAL, F_WIRE_IN, "CLICK_FUNCTION10", 100); }
 
-void Level2A2::Final_Function10() {
-    ClipPtr s = scene(10);
-    if (!s) return;
-    for (int i = 1; i <= 5; ++i) {
-        ClipPtr wheel = s->findChild(numbered("c", i));
-        if (!wheel || wheel->currentFrame() != FINAL_ARR1[static_cast<std::size_t>(i)]) return;
-    }
-    // the right numbers open the safe only once the code has been found at zoom 4
-    if (!hit(F_WIRE_IN)) return;
-    lock();
-    L.AFTER(100, [this] {
-        // The safe swings open with input locked: "a3" keeps the lock on and "a4" frees it once
-        // the safe rests open, so no Down can close the zoom between the two.
-        if (ClipPtr open = scene(10))
-            open->gotoAndPlay("a3");
-        else
-            unlock();
-    });
-}
-
-void Level2A2::Z_10_CLIP_SUB_FUN_3() {
-    lock();
-    setHit(F_DIAL10_SOLVED);
-    closeCloseUp();
-}
+void Level2A2::Z_10_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL10_SOLVED); }
 
 void Level2A2::Z_10_CLIP_SUB_FUN_4() {
-    ClipPtr s = scene(10);
-    s->gotoAndStop("a4");
-    unlock();
-    if (hit(F_DIAL10_CLOSING)) return;
-    // the first time the safe stands open, the zoom closes by itself and the way up shows
-    setHit(F_DIAL10_CLOSING);
-    L.AFTER(300, [this] { nex1(); });
-}
-
-void Level2A2::nex1() {
-    // Closed with Down meanwhile, the safe needs no zoom-out; and a zoom the player has opened
-    // since then is left open.
-    if (L.GME_TOPCOUNT != 10) return;
-    L.DOWN_SET_FUN();
+    rest(10, "a4");
+    // The first time the safe stands open, the zoom closes by itself and the way up shows;
+    // closed with Down meanwhile, the way up shows at once and a zoom opened since stays open.
+    closeOnceDone(10, F_DIAL10_CLOSING, 300);
 }
 
 // ============================================================================ zoom 11: the panel with three sockets
 
 void Level2A2::Z_11_CLIP_FUN_1() {
-    ClipPtr m = hotspot(11);
-    if (hit(F_CHIP_IN))
-        m->gotoAndStop("a3");
-    else if (hit(F_CRYSTAL_IN))
-        m->gotoAndStop("a5");  // two sockets filled
-    else if (hit(F_DISK_IN))
-        m->gotoAndStop("a4");  // one socket filled
-    else
-        m->gotoAndStop("a1");
+    // "a5": two sockets filled; "a4": one
+    closedLook(11, {{F_CHIP_IN, "a3"}, {F_CRYSTAL_IN, "a5"}, {F_DISK_IN, "a4"}});
 }
 
 void Level2A2::Z_11_CLIP_FUN_2() {
@@ -362,45 +243,27 @@ void Level2A2::Z_11_CLIP_FUN_2() {
                    &Level2A2::Z_11_CLIP_SUB_FUN_7});
 }
 
-void Level2A2::Z_11_CLIP_FUN_3() { hotspot(11)->gotoAndStop("a3"); }
+void Level2A2::Z_11_CLIP_FUN_3() { doneLook(11); }
 
-void Level2A2::Z_11_CLIP_SUB_FUN_1() {
-    ClipPtr s = scene(11);
-    if (!waitFor(s, F_DISK_IN, "a3")) return;  // waits for the disk (item 30)
-}
+void Level2A2::Z_11_CLIP_SUB_FUN_1() { waitFor(scene(11), F_DISK_IN, "a3"); }  // waits for the disk (item 30)
 
 void Level2A2::Z_11_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_3() {
-    ClipPtr s = scene(11);
     unlock();
-    if (hit(F_CRYSTAL_IN)) {
-        s->gotoAndStop("a5");
-        return;
-    }
-    // waits for the crystal (item 32)
-    s->gotoAndStop("a3");
+    waitFor(scene(11), F_CRYSTAL_IN, "a5", "a3");  // waits for the crystal (item 32)
 }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_4() { lock(); }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_5() {
-    ClipPtr s = scene(11);
     unlock();
-    if (hit(F_CHIP_IN)) {
-        s->gotoAndStop("a7");
-        return;
-    }
-    // waits for the chip (item 31)
-    s->gotoAndStop("a5");
+    waitFor(scene(11), F_CHIP_IN, "a7", "a5");  // waits for the chip (item 31)
 }
 
 void Level2A2::Z_11_CLIP_SUB_FUN_6() { lock(); }
 
-void Level2A2::Z_11_CLIP_SUB_FUN_7() {
-    unlock();
-    scene(11)->gotoAndStop("a7");  // the panel lights up its code
-}
+void Level2A2::Z_11_CLIP_SUB_FUN_7() { rest(11, "a7"); }  // the panel lights up its code
 
 // ============================================================================ zooms 12, 13, 14: one item each
 
@@ -410,7 +273,7 @@ void Level2A2::Z_12_CLIP_FUN_2() {
     openScene(12, {&Level2A2::Z_12_CLIP_SUB_FUN_1, &Level2A2::Z_12_CLIP_SUB_FUN_2, &Level2A2::Z_12_CLIP_SUB_FUN_3});
 }
 
-void Level2A2::Z_12_CLIP_FUN_3() { hotspot(12)->gotoAndStop("a3"); }
+void Level2A2::Z_12_CLIP_FUN_3() { doneLook(12); }
 
 void Level2A2::Z_12_CLIP_SUB_FUN_1() {
     // waits for the fuse (item 1)
@@ -419,10 +282,7 @@ void Level2A2::Z_12_CLIP_SUB_FUN_1() {
 
 void Level2A2::Z_12_CLIP_SUB_FUN_2() { lock(); }
 
-void Level2A2::Z_12_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(12)->gotoAndStop("a3");  // the lit number; nothing to take
-}
+void Level2A2::Z_12_CLIP_SUB_FUN_3() { rest(12, "a3"); }  // the lit number; nothing to take
 
 void Level2A2::Z_13_CLIP_FUN_1() { closedLook(13, F_LEVER_IN); }
 
@@ -430,11 +290,7 @@ void Level2A2::Z_13_CLIP_FUN_2() {
     openScene(13, {&Level2A2::Z_13_CLIP_SUB_FUN_1, &Level2A2::Z_13_CLIP_SUB_FUN_2, &Level2A2::Z_13_CLIP_SUB_FUN_3});
 }
 
-void Level2A2::Z_13_CLIP_FUN_3() {
-    ClipPtr m = hotspot(13);
-    m->gotoAndStop("a3");
-    hideTaken(m, 11);
-}
+void Level2A2::Z_13_CLIP_FUN_3() { doneLook(13, {11}); }
 
 void Level2A2::Z_13_CLIP_SUB_FUN_1() {
     // waits for the lever (item 23)
@@ -443,9 +299,7 @@ void Level2A2::Z_13_CLIP_SUB_FUN_1() {
 
 void Level2A2::Z_13_CLIP_SUB_FUN_2() { lock(); }
 
-void Level2A2::Z_13_CLIP_SUB_FUN_3() {
-    rest(13, "a3", {11});
-}
+void Level2A2::Z_13_CLIP_SUB_FUN_3() { rest(13, "a3", {11}); }
 
 void Level2A2::Z_14_CLIP_FUN_1() { closedLook(14, F_PLATE_IN); }
 
@@ -453,11 +307,7 @@ void Level2A2::Z_14_CLIP_FUN_2() {
     openScene(14, {&Level2A2::Z_14_CLIP_SUB_FUN_1, &Level2A2::Z_14_CLIP_SUB_FUN_2, &Level2A2::Z_14_CLIP_SUB_FUN_3});
 }
 
-void Level2A2::Z_14_CLIP_FUN_3() {
-    ClipPtr m = hotspot(14);
-    m->gotoAndStop("a3");
-    hideTaken(m, 12);
-}
+void Level2A2::Z_14_CLIP_FUN_3() { doneLook(14, {12}); }
 
 void Level2A2::Z_14_CLIP_SUB_FUN_1() {
     // waits for the plate (item 33)
@@ -466,9 +316,7 @@ void Level2A2::Z_14_CLIP_SUB_FUN_1() {
 
 void Level2A2::Z_14_CLIP_SUB_FUN_2() { lock(); }
 
-void Level2A2::Z_14_CLIP_SUB_FUN_3() {
-    rest(14, "a3", {12});
-}
+void Level2A2::Z_14_CLIP_SUB_FUN_3() { rest(14, "a3", {12}); }
 
 // ============================================================================ zoom 15: the metal board
 
@@ -478,7 +326,7 @@ void Level2A2::Z_15_CLIP_FUN_2() {
     openScene(15, {&Level2A2::Z_15_CLIP_SUB_FUN_1, &Level2A2::Z_15_CLIP_SUB_FUN_2, &Level2A2::Z_15_CLIP_SUB_FUN_3});
 }
 
-void Level2A2::Z_15_CLIP_FUN_3() { hotspot(15)->gotoAndStop("a3"); }
+void Level2A2::Z_15_CLIP_FUN_3() { doneLook(15); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_1() {
     // waits for the magnet (item 6)
@@ -488,8 +336,7 @@ void Level2A2::Z_15_CLIP_SUB_FUN_1() {
 void Level2A2::Z_15_CLIP_SUB_FUN_2() { lock(); }
 
 void Level2A2::Z_15_CLIP_SUB_FUN_3() {
-    unlock();
-    scene(15)->gotoAndStop("a3");
+    rest(15, "a3");
     if (hit(F_MAGNET_IN_15) && hit(F_MAGNET_IN_3) && !hit(F_MAGNET_GONE_15)) {
         // the magnet's second use: it leaves the strip, once
         setHit(F_MAGNET_GONE_15);
@@ -509,9 +356,4 @@ void Level2A2::Z_34_CLIP_FUN_1() {
 
 void Level2A2::Z_34_CLIP_FUN_2() { lock(); }
 
-void Level2A2::Z_34_CLIP_FUN_3() {
-    ClipPtr m = hotspot(34);
-    unlock();
-    m->gotoAndStop("a3");
-    L.SINGLE_OBJECT_PROC_FUN(m, {10});
-}
+void Level2A2::Z_34_CLIP_FUN_3() { rest(hotspot(34), "a3", {10}); }

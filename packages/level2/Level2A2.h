@@ -24,8 +24,6 @@
 //  - zoom 11 shows zoom 16's code 5 4 2; zoom 12 shows zoom 20's number 3; zoom 15 shows zoom
 //    17's order: the first button three times, then the second five times.
 
-#include <array>
-
 #include "Clip.h"
 #include "Puzzles.h"
 #include "RoomKit.h"
@@ -92,10 +90,8 @@ public:
     void Z_10_CLIP_SUB_FUN_4();
     void Z_10_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION10(const pf::MouseEvent& e);  // a tap on a wheel c1 .. c5
-    void Final_Function10();                         // the lock's check
-    void nex1();                                     // the safe closes by itself
-    // The frames the wheels c1 .. c5 must show (slot 0 unused).
-    static constexpr std::array<int, 6> FINAL_ARR1{0, 5, 2, 4, 3, 1};
+    // The frames the wheels c1 .. c5 must show; right, they stay armed.
+    static inline const puzzle::Dial Z10_DIAL{.code = {0, 5, 2, 4, 3, 1}, .staysArmed = true};
 
     // ---- zoom 11: the panel with three sockets
     void Z_11_CLIP_FUN_1();
@@ -153,6 +149,9 @@ public:
     double numbr4 = 0;
 
 private:
+    // One question of the quiz at its label: the cabinet's solved look "a8" once the quiz is
+    // solved, else the question, asked.
+    void showQuestion(const char* label, void (Level2A2::*ask)());
     // One question of the quiz: its choices <prefix>1 .. <prefix>4 on frame 1 as buttons, taps
     // bound under key when answerable.
     void armQuestion(char prefix, const char* key, bool answerable, double& last,

@@ -10,7 +10,6 @@
 using namespace level2;
 using pf::ClipPtr;
 using pf::MouseEvent;
-using scripts::numbered;
 using scripts::tapped;
 
 Level2A3::Level2A3(Level2& level) : RoomScripts(level, level.Z_CLIP, 3), L(level) {}
@@ -55,15 +54,9 @@ void Level2A3::Z_16_CLIP_SUB_FUN_2() {
     showDial(16, "a2", Z16_FINAL_ARR1, F_DIAL16_SOLVED, "a4", "CLICK_FUNCTION16", tap(&Level2A3::CLICK_FUNCTION16));
 }
 
-void Level2A3::CLICK_FUNCTION16(const MouseEvent& e) {
-    if (!scene(16)) return;
-    puzzle::turn(tapped(e), Z16_FINAL_ARR1);
-    Final_Function16();
-}
-
 // the right numbers count once something has shown them; the lock springs open with input on
-void Level2A3::Final_Function16() {
-    if (puzzle::solved(scene(16), Z16_FINAL_ARR1) && hit(F_CHIP_IN)) playSceneAfter(16, 100);
+void Level2A3::CLICK_FUNCTION16(const MouseEvent& e) {
+    turnDial(16, e, Z16_FINAL_ARR1, F_CHIP_IN, "CLICK_FUNCTION16", 100);
 }
 
 void Level2A3::Z_16_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL16_SOLVED); }
@@ -127,7 +120,7 @@ void Level2A3::Z_17_CLIP_SUB_FUN_4() {
 // ============================================================================ zoom 18
 // A shelf with item 16 on it.
 
-void Level2A3::Z_18_CLIP_FUN_1() { goTo(hotspot(18), taken(16) ? "a3" : "a1"); }
+void Level2A3::Z_18_CLIP_FUN_1() { closedLookTaken(18, 16); }
 
 void Level2A3::Z_18_CLIP_FUN_2() { openScene(18, {&Level2A3::Z_18_CLIP_SUB_FUN_1}); }
 
@@ -203,15 +196,9 @@ void Level2A3::Z_20_CLIP_SUB_FUN_2() {
     showDial(20, "a2", Z20_FINAL_ARR1, F_DIAL20_SOLVED, "a4", "CLICK_FUNCTION20", tap(&Level2A3::CLICK_FUNCTION20));
 }
 
+// the right number counts once something has shown it; the lock springs open with input on
 void Level2A3::CLICK_FUNCTION20(const MouseEvent& e) {
-    if (!scene(20)) return;
-    puzzle::turn(tapped(e), Z20_FINAL_ARR1);
-    Final_Function20();
-}
-
-// the right numbers count once something has shown them; the lock springs open with input on
-void Level2A3::Final_Function20() {
-    if (puzzle::solved(scene(20), Z20_FINAL_ARR1) && hit(F_FUSE_IN)) playSceneAfter(20, 100);
+    turnDial(20, e, Z20_FINAL_ARR1, F_FUSE_IN, "CLICK_FUNCTION20", 100);
 }
 
 void Level2A3::Z_20_CLIP_SUB_FUN_3() { closeUpSolved(F_DIAL20_SOLVED); }

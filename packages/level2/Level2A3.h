@@ -50,7 +50,6 @@ public:
     void Z_16_CLIP_SUB_FUN_4();
     void Z_16_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION16(const pf::MouseEvent& e);
-    void Final_Function16();
 
     // ---- zoom 17: inner close-up with two buttons pressed in a series of eight
     void Z_17_CLIP_FUN_1();
@@ -89,7 +88,6 @@ public:
     void Z_20_CLIP_SUB_FUN_4();
     void Z_20_CLIP_CLICK(const pf::MouseEvent& e);
     void CLICK_FUNCTION20(const pf::MouseEvent& e);
-    void Final_Function20();
 
     // ---- zoom 21: takes item 35
     void Z_21_CLIP_FUN_1();
@@ -110,13 +108,11 @@ public:
     // ---- puzzle tables (constant, one-based: slot 0 unused)
     // The wheels' numbers that open the strongbox of zoom 16 and the locker of zoom 20; a
     // wheel on frame k shows the number k.
-    static inline const puzzle::Dial Z16_FINAL_ARR1{{0, 5, 4, 2}};
-    static inline const puzzle::Dial Z20_FINAL_ARR1{{0, 3}};
+    static inline const puzzle::Dial Z16_FINAL_ARR1{.code = {0, 5, 4, 2}, .staysArmed = true, .freesInput = true};
+    static inline const puzzle::Dial Z20_FINAL_ARR1{.code = {0, 3}, .staysArmed = true, .freesInput = true};
     // The button (1: c1, 2: c2) expected at each of the eight presses of zoom 17.
     static inline const puzzle::Order Z17_ORDER_ARR{{0, 1, 1, 1, 2, 2, 2, 2, 2}, 2, true};
 
     // ---- puzzle state, dealt afresh whenever the close-up of zoom 17 opens; never saved
     puzzle::OrderCount Z17_COUNT;  // the current series
-
-private:
 };

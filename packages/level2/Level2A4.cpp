@@ -31,13 +31,13 @@ Level2A4::Level2A4(Level2& level) : RoomScripts(level, level.Z_CLIP, 4), L(level
 // ============================================================================ zooms 23 .. 26
 
 // The closed hotspot: open once its item is in.
-void Level2A4::dropClosed(int n) { hotspot(n)->gotoAndStop(hit(dropZoom(n).flag) == 1 ? "a3" : "a1"); }
+void Level2A4::dropClosed(int n) { closedLook(n, dropZoom(n).flag); }
 
 // The open look shows a picture of what lies inside until it is taken.
 void Level2A4::dropClosedOpen(int n) { doneLook(n, {dropZoom(n).offer}); }
 
 // Waits for its item; the drop plays the scene on.
-void Level2A4::dropWaits(int n) { scene(n)->gotoAndStop(hit(dropZoom(n).flag) == 1 ? "a3" : "a1"); }
+void Level2A4::dropWaits(int n) { waitFor(scene(n), dropZoom(n).flag, "a3"); }
 
 void Level2A4::dropPlays() { lock(); }
 
@@ -111,10 +111,10 @@ void Level2A4::Z_27_CLIP_FUN_2() {
 // view's set-up has just stopped it here; no input reaches the level while it does.
 void Level2A4::Z_27_CLIP_FUN_3() {
     ClipPtr m = hotspot(27);
-    m->gotoAndStop("a3");
+    goTo(m, "a3");
     if (hit(F_DOOR_CLOSED) && !hit(F_LEVEL_DONE)) {
         lock();
-        m->gotoAndPlay("a3");
+        play(m, "a3");
     }
 }
 
@@ -149,7 +149,7 @@ void Level2A4::Z_27_CLIP_SUB_FUN_2() { lock(); }
 // The key has turned: the zoom closes by itself, once, and the door takes over. Input stays
 // locked until the final page.
 void Level2A4::Z_27_CLIP_SUB_FUN_3() {
-    scene(27)->gotoAndStop("a3");
+    goTo(scene(27), "a3");
     if (!hit(F_DOOR_CLOSED)) {
         setHit(F_DOOR_CLOSED);
         L.AFTER(EXIT_CLOSE_MS, [this] { nex5(); });
@@ -173,7 +173,7 @@ void Level2A4::Z_28_CLIP_FUN_2() {
     openScene(28, {&Level2A4::Z_28_CLIP_SUB_FUN_1, &Level2A4::Z_28_CLIP_SUB_FUN_2, &Level2A4::Z_28_CLIP_SUB_FUN_3});
 }
 
-void Level2A4::Z_28_CLIP_FUN_3() { hotspot(28)->gotoAndStop("a3"); }
+void Level2A4::Z_28_CLIP_FUN_3() { doneLook(28); }
 
 void Level2A4::Z_28_CLIP_SUB_FUN_1() {
     waitForTap(28, "a1", F_BOOK_OPEN, "a3", "Z_28_CLIP_CLICK", [this] { Z_28_CLIP_CLICK({}); });
@@ -186,5 +186,5 @@ void Level2A4::Z_28_CLIP_SUB_FUN_2() { lock(); }
 // The open book: the answers are on the page; nothing to take.
 void Level2A4::Z_28_CLIP_SUB_FUN_3() {
     unlock();
-    scene(28)->gotoAndStop("a3");
+    goTo(scene(28), "a3");
 }

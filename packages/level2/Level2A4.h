@@ -1,4 +1,3 @@
-// packages/level2/Level2A4.h
 #pragma once
 // Level 2, room view a4 (Clip4), reached by the Up arrow of room view a2: the close-ups behind
 // the hotspots m23 .. m28, and the way out.

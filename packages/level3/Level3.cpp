@@ -1,4 +1,4 @@
-// Level 3: its starting tables and its four room views.
+// Level 3: its starting tables and its room-view hooks; the room views are Level3A1 .. Level3A4.
 #include "Level3.h"
 
 #include "LevelRows.h"
@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace level3;
 using namespace rows;
 
 constexpr int ITEMS = 29;
@@ -48,31 +49,31 @@ LevelData Level3::DATA() {
     // Where each item is used. Items 8, 15 and 22 are looked at in the window, never dragged;
     // item 29 never comes into the strip.
     auto& r = d.OBJECT_PROC_ARR;
-    r[1] = zoom(25, 17, "a1");
-    r[2] = zoom(17, 8, "a1");
-    r[3] = zoom(8, 4, "a1");
-    r[4] = window(51, 3, "a1");
-    r[5] = zoom(14, 11, "a3");
-    r[6] = zoom(13, 11, "a1");
-    r[7] = zoom(21, 14, "a1");
-    r[9] = zoom(43, 23, "a1");
-    r[10] = zoom(10, 6, "a1");
-    r[11] = room(32, 21, "a1", 4);  // the prop m21 of room view a3
-    r[12] = ZoomDrop{{0, 1, 2}, {0, 1, 16}, {"", "a1", "a1"}};  // two places, in either order
-    r[13] = zoom(45, 23, "a5");
-    r[14] = zoom(42, 26, "a1");  // the way out
-    r[16] = zoom(15, 10, "a1");
-    r[17] = zoom(27, 19, "a1");
-    r[18] = zoom(19, 13, "a1");
-    r[19] = ZoomDrop{{0, 5, 6}, {0, 3, 5}, {"", "a1", "a1"}};  // two places, in either order
-    r[20] = zoom(22, 14, "a3");
-    r[21] = zoom(38, 25, "a1");
-    r[23] = zoom(44, 23, "a3");
-    r[24] = zoom(18, 12, "a1");
-    r[25] = zoom(31, 15, "a4");
-    r[26] = window(50, 2, "a1");
-    r[27] = window(49, 1, "a1");
-    r[28] = zoom(36, 24, "a1");
+    r[1] = zoom(F_LEVER_IN, 17, "a1");
+    r[2] = zoom(F_CODE_SHOWN, 8, "a1");
+    r[3] = zoom(F_LENS_IN, 4, "a1");
+    r[4] = window(F_CANDLE_IN, 3, "a1");
+    r[5] = zoom(F_BULB_IN, 11, "a3");
+    r[6] = zoom(F_FUSE_IN, 11, "a1");
+    r[7] = zoom(F_DISC_IN, 14, "a1");
+    r[9] = zoom(F_TOKEN_IN, 23, "a1");
+    r[10] = zoom(F_BATTERY_IN, 6, "a1");
+    r[11] = room(F_HANDLE_ON_M21, 21, "a1", 4);  // the prop m21 of room view a3
+    r[12] = ZoomDrop{{0, F_KEY_IN_M1, F_KEY_IN_M16}, {0, 1, 16}, {"", "a1", "a1"}};  // two places, in either order
+    r[13] = zoom(F_CHIP_IN, 23, "a5");
+    r[14] = zoom(F_GOLDKEY_IN, 26, "a1");  // the way out
+    r[16] = zoom(F_CRANK_IN, 10, "a1");
+    r[17] = zoom(F_WHEEL_IN, 19, "a1");
+    r[18] = zoom(F_PLUG_IN, 13, "a1");
+    r[19] = ZoomDrop{{0, F_MAGNET_IN_M3, F_MAGNET_IN_M5}, {0, 3, 5}, {"", "a1", "a1"}};  // two places, in either order
+    r[20] = zoom(F_SPRING_IN, 14, "a3");
+    r[21] = zoom(F_CRYSTAL_IN, 25, "a1");
+    r[23] = zoom(F_COIN_IN, 23, "a3");
+    r[24] = zoom(F_CARD_IN, 12, "a1");
+    r[25] = zoom(F_OIL_IN, 15, "a4");
+    r[26] = window(F_PIN_IN, 2, "a1");
+    r[27] = window(F_KNIFE_IN, 1, "a1");
+    r[28] = zoom(F_GEM_IN, 24, "a1");
 
     // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
     // its pick-up is taken.
@@ -83,34 +84,34 @@ LevelData Level3::DATA() {
     // looked at until the puzzle it feeds is solved. The props 21, 27 and 28 never finish.
     d.ZOOM_COND_ARR = {
         {},
-        {item(1)},            // 1
-        {item(2)},            // 2
-        {item(3), flag(4)},   // 3: until zoom 2's toggles are solved too
-        {flag(11)},           // 4: until zoom 7's dial is solved
-        {item(4)},            // 5
-        {flag(12)},           // 6: until zoom 9's buttons are solved
-        {item(7)},            // 7
-        {flag(35)},           // 8: until zoom 22's dial is solved
-        {item(8)},            // 9
-        {flag(15)},           // 10
-        {item(10)},           // 11
-        {item(12)},           // 12
-        {flag(19)},           // 13
-        {item(13)},           // 14
-        {item(14)},           // 15
-        {item(16)},           // 16
-        {item(17)},           // 17
-        {flag(34)},           // 18: until zoom 20's swap puzzle is solved
-        {flag(28)},           // 19
-        {item(28)},           // 20
-        {},                   // 21: the prop m21
-        {item(18)},           // 22
-        {item(21)},           // 23
-        {flag(36)},           // 24
-        {flag(38)},           // 25
-        {flag(42)},           // 26
-        {},                   // 27: the prop m27
-        {},                   // 28: the prop m28, the way out
+        {item(1)},                         // 1
+        {item(2)},                         // 2
+        {item(3), flag(F_TOGGLES_SOLVED)}, // 3: until zoom 2's toggles are solved too
+        {flag(F_DIAL7_SOLVED)},            // 4: until zoom 7's dial is solved
+        {item(4)},                         // 5
+        {flag(F_BUTTONS_SOLVED)},          // 6: until zoom 9's buttons are solved
+        {item(7)},                         // 7
+        {flag(F_DIAL_SOLVED)},             // 8: until zoom 22's dial is solved
+        {item(8)},                         // 9
+        {flag(F_CRANK_IN)},                // 10
+        {item(10)},                        // 11
+        {item(12)},                        // 12
+        {flag(F_PLUG_IN)},                 // 13
+        {item(13)},                        // 14
+        {item(14)},                        // 15
+        {item(16)},                        // 16
+        {item(17)},                        // 17
+        {flag(F_TILES_SOLVED)},            // 18: until zoom 20's swap puzzle is solved
+        {flag(F_M19_CLOSED)},              // 19
+        {item(28)},                        // 20
+        {},                                // 21: the prop m21
+        {item(18)},                        // 22
+        {item(21)},                        // 23
+        {flag(F_GEM_IN)},                  // 24
+        {flag(F_CRYSTAL_IN)},              // 25
+        {flag(F_GOLDKEY_IN)},              // 26
+        {},                                // 27: the prop m27
+        {},                                // 28: the prop m28, the way out
     };
 
     // Room views: hotspot range and the items lying in the room.

@@ -191,6 +191,4 @@ public:
     Level3A2 a2{*this};
     Level3A3 a3{*this};
     Level3A4 a4{*this};
-
-private:
 };

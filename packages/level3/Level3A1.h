@@ -1,4 +1,3 @@
-// packages/level3/Level3A1.h
 #pragma once
 // Level 3, room view a1 (Clip1): the close-ups behind the hotspots m1 .. m6.
 //

@@ -1,4 +1,3 @@
-// packages/level3/Level3A2.h
 #pragma once
 // Level 3, room view a2 (Clip2): the close-ups behind the hotspots m7 .. m12.
 //
@@ -107,6 +106,4 @@ public:
     void Z_12_CLIP_SUB_FUN_1();
     void Z_12_CLIP_SUB_FUN_2();
     void Z_12_CLIP_SUB_FUN_3();
-
-private:
 };

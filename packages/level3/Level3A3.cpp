@@ -324,7 +324,7 @@ void Level3A3::Z_20_CLIP_checkFun() {
     if (!hit(F_PICTURE_SEEN) || !Z_20_CLIP_swap.solved(s)) return;
     lock();
     Z_20_CLIP_swap.disarm(s);
-    s->gotoAndPlay("a3");
+    play(s, "a3");
 }
 
 // ============================================================================ prop m21

@@ -1,4 +1,3 @@
-// packages/level3/Level3A3.h
 #pragma once
 // Level 3, room view a3 (Clip3): the close-ups behind the hotspots m13 .. m20 and the room
 // prop m21.

@@ -1,4 +1,3 @@
-// packages/level3/Level3A4.h
 #pragma once
 // Level 3, room view a4 (Clip4), reached by a3's Right arrow once zoom 19's door has opened:
 // the close-ups behind the hotspots m22 .. m26 and the room props m27 and m28 (the way out).

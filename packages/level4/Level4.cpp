@@ -1,4 +1,4 @@
-// Level 4: its starting tables and its four room views.
+// Level 4: its starting tables and its room-view hooks; the room views are Level4A1 .. Level4A4.
 #include "Level4.h"
 
 #include "LevelRows.h"
@@ -8,6 +8,7 @@
 
 namespace {
 
+using namespace level4;
 using namespace rows;
 
 constexpr int ITEMS = 21;
@@ -54,22 +55,22 @@ LevelData Level4::DATA() {
     // Where each item is used. Items 4, 7, 8, 10, 13 and 20 are looked at in the window,
     // never dragged.
     auto& r = d.OBJECT_PROC_ARR;
-    r[1] = zoom(28, 6, "a1");
-    r[2] = ZoomDrop{{0, 2, 3}, {0, 3, 13}, {"", "a1", "a1"}};  // two places, in either order
-    r[3] = room(10, 24, "a1", 3);
-    r[5] = zoom(14, 4, "a1");
-    r[6] = zoom(17, 2, "a1");
-    r[9] = zoom(29, 7, "a1");
-    r[11] = window(21, 4, "a1");
-    r[12] = room(22, 25, "a1", 4);
-    r[14] = zoom(23, 12, "a1");
+    r[1] = zoom(F_CHISEL_IN, 6, "a1");
+    r[2] = ZoomDrop{{0, F_HAMMER_IN_3, F_HAMMER_IN_13}, {0, 3, 13}, {"", "a1", "a1"}};  // two places, in either order
+    r[3] = room(F_DISC_ON_M24, 24, "a1", 3);
+    r[5] = zoom(F_LENS_IN, 4, "a1");
+    r[6] = zoom(F_WHEEL_IN, 2, "a1");
+    r[9] = zoom(F_FUSE_IN, 7, "a1");
+    r[11] = window(F_KEY_IN_ENTRY4, 4, "a1");
+    r[12] = room(F_GEM_IN, 25, "a1", 4);
+    r[14] = zoom(F_ROD_IN, 12, "a1");
     // The three pieces fill zoom 5's slots s1, s2, s3 in turn, whichever piece comes first.
     r[15] = PieceDrop{{0, 7, 8, 9}, {"", "s", "s", "s"}, {0, 5, 5, 5}, {"", "a2", "a2", "a2"}, 6};
-    r[16] = zoom(26, 11, "a1");
-    r[17] = zoom(30, 7, "a2");
-    r[18] = window(31, 5, "a1");
-    r[19] = zoom(32, 22, "a1");
-    r[21] = zoom(36, 18, "a1");  // the way out
+    r[16] = zoom(F_BULB_IN, 11, "a1");
+    r[17] = zoom(F_GEAR_IN, 7, "a2");
+    r[18] = window(F_COIN_IN_ENTRY5, 5, "a1");
+    r[19] = zoom(F_CARD_IN, 22, "a1");
+    r[21] = zoom(F_KEY_IN, 18, "a1");  // the way out
 
     // The inspection window: entry K is opened by item GME_IN_WIN_ARR[K] and uses it up once
     // its pick-up is taken. Entries 2 and 6 offer nothing: zoom 14's order puzzle takes item
@@ -80,29 +81,29 @@ LevelData Level4::DATA() {
     // When each zoom counts as finished (its hotspot no longer opens).
     d.ZOOM_COND_ARR = {
         {},
-        {item(1)},       // 1
-        {item(7)},       // 2
-        {item(15, 3)},  // 3
-        {flag(16)},      // 4: its clue stays until zoom 9's dial is solved
-        {item(3)},       // 5
-        {item(17)},      // 6
-        {item(10)},      // 7
-        {item(2)},       // 8
-        {item(6)},       // 9
-        {flag(12)},      // 10: its clue stays until zoom 15's order puzzle is solved
-        {flag(27)},      // 11: until zoom 20's dial is solved
-        {flag(23)},      // 12
-        {item(15, 1)},  // 13
-        {item(8)},       // 14
-        {item(4)},       // 15
-        {item(15, 2)},  // 16
-        {item(14)},      // 17
-        {flag(36)},      // 18
-        {item(16)},      // 19
-        {item(9)},       // 20
-        {item(20)},      // 21
-        {flag(33)},      // 22: until zoom 21's switches are solved
-        {item(21)},      // 23
+        {item(1)},                 // 1
+        {item(7)},                 // 2
+        {item(15, 3)},             // 3
+        {flag(F_DIAL9_SOLVED)},    // 4: its clue stays until zoom 9's dial is solved
+        {item(3)},                 // 5
+        {item(17)},                // 6
+        {item(10)},                // 7
+        {item(2)},                 // 8
+        {item(6)},                 // 9
+        {flag(F_CELLS_DONE)},      // 10: its clue stays until zoom 15's order puzzle is solved
+        {flag(F_DIAL20_SOLVED)},   // 11: until zoom 20's dial is solved
+        {flag(F_ROD_IN)},          // 12
+        {item(15, 1)},             // 13
+        {item(8)},                 // 14
+        {item(4)},                 // 15
+        {item(15, 2)},             // 16
+        {item(14)},                // 17
+        {flag(F_KEY_IN)},          // 18
+        {item(16)},                // 19
+        {item(9)},                 // 20
+        {item(20)},                // 21
+        {flag(F_SWITCHES_SOLVED)}, // 22: until zoom 21's switches are solved
+        {item(21)},                // 23
     };
 
     // Room views: hotspot range and the items lying in the room (armed after the binders).

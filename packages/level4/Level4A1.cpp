@@ -18,12 +18,6 @@ void Level4A1::showSlots(const ClipPtr& clip) {
     for (int j = 1; j <= Z5_SLOTS; ++j) clip->child(numbered("s", j))->visible = hit(6 + j) == 1;
 }
 
-void Level4A1::hideTaken(const ClipPtr& look, int item, int piece) {
-    if (!look) return;
-    const bool gone = taken(item, piece == 0 ? 1 : piece);
-    if (gone) look->child(numbered("obj", item) + "_" + std::to_string(piece))->visible = false;
-}
-
 Level4A1::Level4A1(Level4& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
 
 // ============================================================================ binders
@@ -54,7 +48,7 @@ void Level4A1::Z_2_CLIP_FUN_1() {
         closedLookAt(2, "a1");
         return;
     }
-    hideTaken(closedLookAt(2, "a2"), 7);
+    closedLookAt(2, "a2", 7);
 }
 
 void Level4A1::Z_2_CLIP_FUN_2() {
@@ -77,7 +71,7 @@ void Level4A1::Z_3_CLIP_FUN_1() {
         closedLookAt(3, "a1");
         return;
     }
-    hideTaken(closedLookAt(3, "a2"), 15, 3);
+    closedLookAt(3, "a2", 15, 3);
 }
 
 void Level4A1::Z_3_CLIP_FUN_2() {
@@ -143,7 +137,7 @@ void Level4A1::Z_4_CLIP_SUB_FUN_4() {
 
 void Level4A1::Z_5_CLIP_FUN_1() {
     if (hit(F_TILE_DONE)) {
-        hideTaken(closedLookAt(5, "a2"), 3);
+        closedLookAt(5, "a2", 3);
         return;
     }
     showSlots(closedLookAt(5, "a1"));
@@ -187,7 +181,7 @@ void Level4A1::Z_6_CLIP_FUN_1() {
         closedLookAt(6, "a1");
         return;
     }
-    hideTaken(closedLookAt(6, "a2"), 17);
+    closedLookAt(6, "a2", 17);
 }
 
 void Level4A1::Z_6_CLIP_FUN_2() {
@@ -207,7 +201,7 @@ void Level4A1::Z_6_CLIP_SUB_FUN_3() { rest(6, "a3", {17}); }
 
 void Level4A1::Z_7_CLIP_FUN_1() {
     if (hit(F_GEAR_IN)) {
-        hideTaken(closedLookAt(7, "a3"), 10);
+        closedLookAt(7, "a3", 10);
         return;
     }
     closedLookAt(7, hit(F_FUSE_IN) ? "a2" : "a1");  // "a2": the fuse in, the gear still missing

@@ -96,6 +96,4 @@ public:
 private:
     // Shows or hides the slots s1 .. s3 of a clip by flags 7 .. 9.
     void showSlots(const pf::ClipPtr& clip);
-    // A copy obj<item>_<piece> in a used closed look disappears once it is taken.
-    void hideTaken(const pf::ClipPtr& look, int item, int piece = 0);
 };

@@ -16,7 +16,6 @@ using namespace level4;
 using pf::ClipPtr;
 using pf::MouseEvent;
 
-using scripts::numbered;
 using scripts::tapped;
 
 namespace {
@@ -24,10 +23,6 @@ namespace {
 constexpr int ROOM = 2;  // Clip2
 
 }  // namespace
-
-void Level4A2::hideTaken(const ClipPtr& closed, int item) {
-    if (taken(item)) closed->child(numbered("obj", item) + "_0")->visible = false;
-}
 
 Level4A2::Level4A2(Level4& level) : RoomScripts(level, level.Z_CLIP, 2), L(level) {}
 
@@ -61,14 +56,10 @@ void Level4A2::Z_24_FUN() {
 // ============================================================================ zoom 8: the drawer
 
 void Level4A2::Z_8_CLIP_FUN_1() {
-    hotspot(8)->gotoAndStop("a1");
-    ClipPtr closed = lookOf(8);
-    if (!hit(F_ZOOM8_TAPPED)) {
-        closed->gotoAndStop("a1");
-        return;
-    }
-    closed->gotoAndStop("a2");
-    hideTaken(closed, 2);
+    if (hit(F_ZOOM8_TAPPED))
+        closedLookAt(8, "a2", 2);
+    else
+        closedLookAt(8, "a1");
 }
 
 void Level4A2::Z_8_CLIP_FUN_2() {
@@ -98,14 +89,10 @@ void Level4A2::Z_8_CLIP_SUB_FUN_3() {
 // ============================================================================ zoom 9: the safe's wheels
 
 void Level4A2::Z_9_CLIP_FUN_1() {
-    hotspot(9)->gotoAndStop("a1");
-    ClipPtr closed = lookOf(9);
-    if (!hit(F_DIAL9_SOLVED)) {
-        closed->gotoAndStop("a1");
-        return;
-    }
-    closed->gotoAndStop("a2");
-    hideTaken(closed, 6);
+    if (hit(F_DIAL9_SOLVED))
+        closedLookAt(9, "a2", 6);
+    else
+        closedLookAt(9, "a1");
 }
 
 void Level4A2::Z_9_CLIP_FUN_2() {
@@ -140,7 +127,7 @@ void Level4A2::Z_9_CLIP_SUB_FUN_4() {
 
 // ============================================================================ zoom 10: the board
 
-void Level4A2::Z_10_CLIP_FUN_1() { hotspot(10)->gotoAndStop("a1"); }  // no closed look of its own
+void Level4A2::Z_10_CLIP_FUN_1() { goTo(hotspot(10), "a1"); }  // no closed look of its own
 
 void Level4A2::Z_10_CLIP_FUN_2() {
     openScene(10, {&Level4A2::Z_10_CLIP_SUB_FUN_1, &Level4A2::Z_10_CLIP_SUB_FUN_2});
@@ -153,15 +140,15 @@ void Level4A2::Z_10_CLIP_SUB_FUN_1() {
 void Level4A2::Z_10_CLIP_CLICK(const MouseEvent&) { tapMoves(10, "Z_10_CLIP_CLICK"); }
 
 void Level4A2::Z_10_CLIP_SUB_FUN_2() {
-    scene(10)->gotoAndStop("a2");
+    goTo(scene(10), "a2");
     setHit(F_CELLS_CLUE);  // the order of zoom 15's cells
 }
 
 // ============================================================================ zoom 11: the lamp socket
 
 void Level4A2::Z_11_CLIP_FUN_1() {
-    hotspot(11)->gotoAndStop("a1");
-    lookOf(11)->gotoAndStop(hit(F_BULB_IN) ? "a2" : "a1");
+    goTo(hotspot(11), "a1");
+    goTo(lookOf(11), hit(F_BULB_IN) ? "a2" : "a1");
 }
 
 void Level4A2::Z_11_CLIP_FUN_2() {
@@ -176,7 +163,7 @@ void Level4A2::Z_11_CLIP_SUB_FUN_2() {
 }
 
 void Level4A2::Z_11_CLIP_SUB_FUN_3() {
-    scene(11)->gotoAndStop("a3");
+    goTo(scene(11), "a3");
     unlock();
     setHit(F_BULB_IN);  // the lit code of zoom 20's wheels
 }
@@ -184,8 +171,7 @@ void Level4A2::Z_11_CLIP_SUB_FUN_3() {
 // ============================================================================ zoom 12: the hatch
 
 void Level4A2::Z_12_CLIP_FUN_1() {
-    ClipPtr m = hotspot(12);
-    m->gotoAndStop("a1");
+    goTo(hotspot(12), "a1");
     // The zoom is being closed: the room view's handler runs next and binds the hotspot again.
     // The hatch swings open only then, after the room view has set its arrows.
     if (L.GME_TOPCOUNT == 12) return;
@@ -197,12 +183,12 @@ void Level4A2::Z_12_CLIP_FUN_1() {
 void Level4A2::Z_12_CLIP_SUB2_FUN_1() {
     ClipPtr closed = lookOf(12);
     if (hit(F_WAY_UP_OPEN)) {
-        closed->gotoAndStop("a3");
+        goTo(closed, "a3");
         return;
     }
-    closed->gotoAndStop("a1");
+    goTo(closed, "a1");
     // the rod is in: the hatch swings open, once
-    if (hit(F_ROD_IN)) closed->gotoAndPlay("a2");
+    if (hit(F_ROD_IN)) play(closed, "a2");
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
@@ -211,7 +197,7 @@ void Level4A2::Z_12_CLIP_SUB2_FUN_2() {
 }
 
 void Level4A2::Z_12_CLIP_SUB2_FUN_3() {
-    lookOf(12)->gotoAndStop("a3");
+    goTo(lookOf(12), "a3");
     unlock();
 }
 
@@ -227,7 +213,7 @@ void Level4A2::Z_12_CLIP_SUB_FUN_2() {
 }
 
 void Level4A2::Z_12_CLIP_SUB_FUN_3() {
-    scene(12)->gotoAndStop("a3");
+    goTo(scene(12), "a3");
     if (hit(F_WAY_UP_OPEN)) return;
     // the rod is in: the zoom closes by itself, and the hatch's closed look takes over
     L.AFTER(Z12_CLOSE_DELAY_MS, [this] {
@@ -240,10 +226,7 @@ void Level4A2::Z_12_CLIP_SUB_FUN_3() {
 
 // ============================================================================ room prop m24: the turntable
 
-void Level4A2::Z_24_CLIP_FUN_1() {
-    ClipPtr m = hotspot(24);
-    m->gotoAndStop(hit(F_DISC_ON_M24) ? "a3" : "a1");  // waits for the disc, item 3
-}
+void Level4A2::Z_24_CLIP_FUN_1() { closedLook(24, F_DISC_ON_M24); }  // waits for the disc, item 3
 
 void Level4A2::Z_24_CLIP_FUN_2() {
     setHit(F_DISC_ON_M24);
@@ -254,8 +237,8 @@ void Level4A2::Z_24_CLIP_FUN_3() {
     ClipPtr m = hotspot(24);
     // The end of its own animation unlocks input. Shown again with the room view, it leaves
     // the lock alone: the hatch of zoom 12 may be swinging open under it at that moment.
-    const bool animated = m->isPlaying();
-    m->gotoAndStop("a3");
+    const bool animated = m && m->isPlaying();
+    goTo(m, "a3");
     if (animated) unlock();
     // the disc turns: the board of zoom 10 opens, at once and on every later visit until
     // its order has served

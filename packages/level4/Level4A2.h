@@ -89,7 +89,4 @@ public:
     void Z_24_CLIP_FUN_1();
     void Z_24_CLIP_FUN_2();
     void Z_24_CLIP_FUN_3();
-
-private:
-    void hideTaken(const pf::ClipPtr& look, int item);
 };

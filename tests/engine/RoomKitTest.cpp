@@ -129,6 +129,28 @@ TEST(RoomKit, ASelfClosingZoomClosesOnlyItself) {
     EXPECT_EQ(L.GME_TOPCOUNT, 2);
 }
 
+// A zoom done whose flag comes first: the flag set at once, input left as it is, the zoom
+// closed when its time comes; once the flag is set, nothing closes.
+TEST(RoomKit, AZoomDoneFlagFirstSetsItAtOnceAndClosesOnce) {
+    Room r;
+    LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    L.DisabledFunc();
+    r.kit->closeOnceDone(1, kDone, 300);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone], 1);
+    r.h.wait(290);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1);
+    r.h.wait(20);
+    EXPECT_EQ(L.GME_TOPCOUNT, 0);
+    EXPECT_TRUE(r.h.stage().inputLocked());
+    L.EnabledFunc();
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    r.kit->closeOnceDone(1, kDone, 300);
+    r.h.wait(400);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1);
+}
+
 // A zoom whose work is done closes itself once: one close however often its scene is set up
 // meanwhile, its flag set when it comes, none at all once the flag is set; a zoom that keeps
 // input off keeps it off, and one closed by hand meanwhile still gets its flag.
