@@ -158,14 +158,23 @@ GameSettings loadTheSettings(const std::filesystem::path& assets) {
     }
 }
 
-// A fresh folder for the saves of one scripted run.
+// A fresh folder of one scripted run in the temporary folder ("escape-<what>-XXXXXX"), or
+// an empty path when none can be made.
+std::filesystem::path freshFolder(const std::string& what) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / ("escape-" + what + "-XXXXXX")).string();
+    if (ec || !mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
 std::filesystem::path freshDataDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "escape-script-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        pf::logError("cannot make a folder for the saves in " + std::filesystem::temp_directory_path().string());
+    std::filesystem::path dir = freshFolder("script");
+    if (dir.empty()) {
+        std::error_code ec;
+        pf::logError("cannot make a folder for the saves in " + std::filesystem::temp_directory_path(ec).string());
         std::exit(2);
     }
-    return tmpl;
+    return dir;
 }
 
 int runScript(const Options& o) {
@@ -211,8 +220,11 @@ int runScript(const Options& o) {
         return "";
     };
     pf::Screenshots shots;  // one off-screen renderer for every picture of the run
-    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it);
-    // then nothing may be written outside that folder.
+    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it),
+    // and then nothing may be written outside that folder; without it, in a folder of the run's
+    // own in the temporary folder, made at the first screenshot and kept. Each picture's path
+    // is printed.
+    std::filesystem::path shotsDir;
     driver.screenshot = [&](const std::string& file) -> std::string {
         std::filesystem::path p(file);
         const char* out = std::getenv("ESCAPE_OUTPUT_DIR");
@@ -221,8 +233,14 @@ int runScript(const Options& o) {
             if (!p.is_relative() || climbs)
                 return "screenshot \"" + file + "\": with ESCAPE_OUTPUT_DIR set, give a path inside it";
             p = std::filesystem::path(out) / p;
+        } else if (p.is_relative()) {
+            if (shotsDir.empty()) shotsDir = freshFolder("screenshots");
+            if (shotsDir.empty()) return "screenshot \"" + file + "\": cannot make a folder for the screenshots";
+            p = shotsDir / p;
         }
-        return shots.write(session->stage, p.string());
+        std::string err = shots.write(session->stage, p.string());
+        if (err.empty()) std::cout << "screenshot " << p.string() << "\n";
+        return err;
     };
     int code = driver.runFile(o.script, std::cout, std::cerr);
     session.reset();
