@@ -31,49 +31,90 @@ struct Options {
     std::string assets;        // --assets: the game's assets folder, for trying changed art
     bool androidSim = false;
     bool artOverGame = false;  // --art-over: the paths replace symbols of the game's art
+    bool help = false;
+    bool version = false;
 };
 
 const char* const kUsage =
     "usage: escape [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]... [--assets DIR]\n"
     "       escape --headless --script FILE [--data-dir DIR] [--network up|down] [--android-sim] [--art PATH | --art-over PATH]...\n"
     "              [--assets DIR]\n"
-    "       escape --help | --version\n";
+    "       escape -h | --help | --version\n";
 
 [[noreturn]] void usage(const std::string& why) {
     std::cerr << "escape: " << why << "\n" << kUsage;
     std::exit(2);
 }
 
-Options parse(int argc, char** argv) {
+// The options, each with what --help says of it (the README's table says the same).
+struct Flag {
+    const char* name;
+    const char* alias;  // a short name, or null
+    const char* value;  // what the option takes, or null for a switch
+    const char* what;
+    void (*take)(Options& o, const std::string& value);
+};
+
+const Flag kFlags[] = {
+    {"--data-dir", nullptr, "DIR", "keep the saved games in DIR instead of $XDG_DATA_HOME/escape (or ~/.local/share/escape)",
+     [](Options& o, const std::string& v) { o.dataDir = v; }},
+    {"--network", nullptr, "up|down", "pretend the network is up or down (headless: the state the run starts in)",
+     [](Options& o, const std::string& v) {
+         if (v != "up" && v != "down") usage("--network takes up or down");
+         o.network = v;
+     }},
+    {"--android-sim", nullptr, nullptr, "behave as on a phone, with simulated ads (a banner, full-screen ads, hint videos)",
+     [](Options& o, const std::string&) { o.androidSim = true; }},
+    {"--art", nullptr, "PATH", "show the art at PATH (a folder or a file) with no game behind it; repeatable, later paths replace symbols",
+     [](Options& o, const std::string& v) { o.art.push_back(v); }},
+    {"--art-over", nullptr, "PATH", "play the game with the art at PATH replacing symbols of the game's own art",
+     [](Options& o, const std::string& v) {
+         o.art.push_back(v);
+         o.artOverGame = true;
+     }},
+    {"--headless", nullptr, nullptr, "play a script without a window (with --script)",
+     [](Options& o, const std::string&) { o.headless = true; }},
+    {"--script", nullptr, "FILE", "the script that --headless plays (commands at the top of platform/Driver.h)",
+     [](Options& o, const std::string& v) { o.script = v; }},
+    {"--assets", nullptr, "DIR", "take the art, sounds and settings from DIR (as ESCAPE_ASSETS=DIR)",
+     [](Options& o, const std::string& v) { o.assets = v; }},
+    {"--help", "-h", nullptr, "print this help", [](Options& o, const std::string&) { o.help = true; }},
+    {"--version", nullptr, nullptr, "print the version", [](Options& o, const std::string&) { o.version = true; }},
+};
+
+void printHelp() {
+    std::cout << kUsage << "\noptions:\n";
+    for (const Flag& f : kFlags) {
+        std::string left = std::string(f.alias ? std::string(f.alias) + ", " : "") + f.name + (f.value ? std::string(" ") + f.value : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
+        std::cout << "  " << left << f.what << "\n";
+    }
+}
+
+// Every argument is checked before anything is done: a bad one is an error wherever it
+// stands, also beside --help or --version.
+Options parse(const std::vector<std::string>& args) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) usage(a + " needs a value");
-            return argv[++i];
-        };
-        if (a == "--help") {
-            std::cout << kUsage;
-            std::exit(0);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const Flag* flag = nullptr;
+        for (const Flag& f : kFlags)
+            if (a == f.name || (f.alias && a == f.alias)) flag = &f;
+        if (!flag) usage("unknown argument \"" + a + "\"");
+        std::string value;
+        if (flag->value) {
+            if (i + 1 >= args.size()) usage(a + " needs a value");
+            value = args[++i];
         }
-        if (a == "--version") {
-            std::cout << "escape " ESCAPE_VERSION "\n";
-            std::exit(0);
-        }
-        if (a == "--headless") o.headless = true;
-        else if (a == "--script") o.script = value();
-        else if (a == "--art") o.art.push_back(value());
-        else if (a == "--art-over") {
-            o.art.push_back(value());
-            o.artOverGame = true;
-        }
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--assets") o.assets = value();
-        else if (a == "--network") {
-            o.network = value();
-            if (o.network != "up" && o.network != "down") usage("--network takes up or down");
-        } else if (a == "--android-sim") o.androidSim = true;
-        else usage("unknown argument \"" + a + "\"");
+        flag->take(o, value);
+    }
+    if (o.help) {
+        printHelp();
+        std::exit(0);
+    }
+    if (o.version) {
+        std::cout << "escape " ESCAPE_VERSION "\n";
+        std::exit(0);
     }
     if (o.headless && o.script.empty()) usage("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) usage("--script plays only with --headless");
@@ -88,7 +129,7 @@ std::filesystem::path theAssets(const Options& o) {
     std::filesystem::path dir = pf::findAssets(o.assets);
     if (withGame(o)) {
         if (std::string why = pf::checkAssets(dir); !why.empty()) {
-            pf::log(why);
+            pf::logError(why);
             std::exit(2);
         }
     }
@@ -103,7 +144,7 @@ std::shared_ptr<const pf::Art> loadTheArt(const Options& o, const std::filesyste
         paths.insert(paths.end(), o.art.begin(), o.art.end());
         return pf::loadArtPaths(paths);
     } catch (const pf::ArtError& e) {
-        pf::log(e.what());
+        pf::logError(e.what());
         std::exit(2);
     }
 }
@@ -112,19 +153,28 @@ GameSettings loadTheSettings(const std::filesystem::path& assets) {
     try {
         return readSettings((assets / "settings.json").string());
     } catch (const std::exception& e) {
-        pf::log(e.what());
+        pf::logError(e.what());
         std::exit(2);
     }
 }
 
-// A fresh folder for the saves of one scripted run.
+// A fresh folder of one scripted run in the temporary folder ("escape-<what>-XXXXXX"), or
+// an empty path when none can be made.
+std::filesystem::path freshFolder(const std::string& what) {
+    std::error_code ec;
+    std::string tmpl = (std::filesystem::temp_directory_path(ec) / ("escape-" + what + "-XXXXXX")).string();
+    if (ec || !mkdtemp(tmpl.data())) return {};
+    return tmpl;
+}
+
 std::filesystem::path freshDataDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "escape-script-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) {
-        pf::log("cannot make a folder for the saves in " + std::filesystem::temp_directory_path().string());
+    std::filesystem::path dir = freshFolder("script");
+    if (dir.empty()) {
+        std::error_code ec;
+        pf::logError("cannot make a folder for the saves in " + std::filesystem::temp_directory_path(ec).string());
         std::exit(2);
     }
-    return tmpl;
+    return dir;
 }
 
 int runScript(const Options& o) {
@@ -170,8 +220,11 @@ int runScript(const Options& o) {
         return "";
     };
     pf::Screenshots shots;  // one off-screen renderer for every picture of the run
-    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it);
-    // then nothing may be written outside that folder.
+    // A relative screenshot path lands in $ESCAPE_OUTPUT_DIR when it is set (the tests set it),
+    // and then nothing may be written outside that folder; without it, in a folder of the run's
+    // own in the temporary folder, made at the first screenshot and kept. Each picture's path
+    // is printed.
+    std::filesystem::path shotsDir;
     driver.screenshot = [&](const std::string& file) -> std::string {
         std::filesystem::path p(file);
         const char* out = std::getenv("ESCAPE_OUTPUT_DIR");
@@ -180,8 +233,14 @@ int runScript(const Options& o) {
             if (!p.is_relative() || climbs)
                 return "screenshot \"" + file + "\": with ESCAPE_OUTPUT_DIR set, give a path inside it";
             p = std::filesystem::path(out) / p;
+        } else if (p.is_relative()) {
+            if (shotsDir.empty()) shotsDir = freshFolder("screenshots");
+            if (shotsDir.empty()) return "screenshot \"" + file + "\": cannot make a folder for the screenshots";
+            p = shotsDir / p;
         }
-        return shots.write(session->stage, p.string());
+        std::string err = shots.write(session->stage, p.string());
+        if (err.empty()) std::cout << "screenshot " << p.string() << "\n";
+        return err;
     };
     int code = driver.runFile(o.script, std::cout, std::cerr);
     session.reset();
@@ -217,13 +276,13 @@ int runGame(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o = parse(argc, argv);
+    Options o = parse(std::vector<std::string>(argv + 1, argv + argc));
     try {
         if (o.headless) return runScript(o);
         return runGame(o);
     } catch (const std::exception& e) {
         // A fault in the game or its art: said plainly, the saves left as they were.
-        pf::log(e.what());
+        pf::logError(e.what());
         return 1;
     }
 }

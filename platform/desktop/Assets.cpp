@@ -26,12 +26,23 @@ fs::path findAssets(const fs::path& chosen) {
 
 std::string checkAssets(const fs::path& dir) {
     const std::string where = "the game's assets folder " + dir.string();
+    const std::string hint = " (set ESCAPE_ASSETS or --assets DIR to the folder that holds art/, sounds/ and settings.json)";
     std::error_code ec;
-    if (!fs::is_directory(dir, ec))
-        return where + " is missing (set ESCAPE_ASSETS or --assets DIR to the folder that holds art/, sounds/ and settings.json)";
-    for (const char* part : {"art", "sounds"})
-        if (!fs::is_directory(dir / part, ec)) return where + " has no " + part + "/ folder";
-    if (!fs::is_regular_file(dir / "settings.json", ec)) return where + " has no settings.json";
+    // What stands at a path that should be a folder or a file: "" when it is one.
+    auto wrong = [&](const fs::path& p, bool folder) -> std::string {
+        const fs::file_status st = fs::status(p, ec);
+        if (!fs::exists(st)) return "missing";
+        if (folder && !fs::is_directory(st)) return "not a folder";
+        if (!folder && !fs::is_regular_file(st)) return fs::is_directory(st) ? "a folder, not a file" : "not a plain file";
+        return {};
+    };
+    if (std::string w = wrong(dir, true); !w.empty()) return where + " is " + w + hint;
+    for (const char* part : {"art", "sounds"}) {
+        if (std::string w = wrong(dir / part, true); w == "missing") return where + " has no " + part + "/ folder";
+        else if (!w.empty()) return where + ": " + part + " is " + w;
+    }
+    if (std::string w = wrong(dir / "settings.json", false); w == "missing") return where + " has no settings.json";
+    else if (!w.empty()) return where + ": settings.json is " + w;
     return {};
 }
 

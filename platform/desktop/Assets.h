@@ -6,8 +6,9 @@
 // it out: the program in bin/, the folder in share/escape/. The build folder repeats that
 // layout, so the game runs from the build folder, from an install prefix and from a moved
 // copy of either. The --assets option, or else the environment variable ESCAPE_ASSETS, names
-// another folder (for trying changed art without a build). A folder that is missing or lacks
-// one of its three parts is refused with a message naming the folder and the part.
+// another folder (for trying changed art without a build). A folder that is missing, is not a
+// folder, or lacks one of its three parts (or holds it as the wrong kind of file) is refused
+// with a message naming the folder, the part and what stands there.
 
 #include <filesystem>
 #include <string>

@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <sstream>
 
 #include "Log.h"
 
@@ -28,7 +32,29 @@ bool isOpenableUrl(const std::string& url, std::string* why) {
     return true;
 }
 
-Browser::Browser(Opener opener) : opener_(opener ? std::move(opener) : Opener(SDL_OpenURL)) {}
+namespace {
+
+// What SDL_OpenURL hands an address to on this system.
+constexpr const char* kSystemOpener = "xdg-open";
+
+bool onPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string dir; std::getline(dirs, dir, ':');)
+        if (::access(((dir.empty() ? "." : dir) + "/" + program).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+// SDL starts the opener without waiting for it, so a system without one looks like success:
+// that case is told apart here.
+int systemOpen(const char* url) {
+    if (!onPath(kSystemOpener)) return SDL_SetError("nothing here opens web pages (%s is not on the PATH)", kSystemOpener);
+    return SDL_OpenURL(url);
+}
+
+}  // namespace
+
+Browser::Browser(Opener opener) : opener_(opener ? std::move(opener) : Opener(systemOpen)) {}
 
 void Browser::open(const std::string& url, const std::string& /*target*/) {
     std::string why;

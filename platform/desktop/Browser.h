@@ -2,7 +2,9 @@
 // Opens web addresses in the user's browser through SDL_OpenURL.
 //
 // Only http:// and https:// addresses without spaces or control characters are handed
-// over; anything else is refused and logged. The browser is started and not waited for.
+// over; anything else is refused and logged. The browser is started and not waited for; an
+// address that cannot be handed over (no xdg-open on the PATH, SDL's own failure) is logged
+// with why, and the game goes on as if it had opened.
 
 #include <functional>
 #include <string>
@@ -18,7 +20,7 @@ class Browser : public BrowserService {
 public:
     // What opens an address: 0 when it was handed over, otherwise SDL's error is set.
     using Opener = std::function<int(const char* url)>;
-    explicit Browser(Opener opener = nullptr);  // null: SDL_OpenURL
+    explicit Browser(Opener opener = nullptr);  // null: SDL_OpenURL, once xdg-open is found
 
     // The window name is left to the browser: every address opens as the browser likes.
     void open(const std::string& url, const std::string& target) override;

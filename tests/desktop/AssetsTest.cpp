@@ -27,29 +27,45 @@ TEST(Assets, TheFolderIsChosenThenFromTheEnvironmentThenBesideTheProgram) {
 }
 
 TEST(Assets, AFolderLackingAPartIsRefusedByName) {
-    // What is taken away from a whole folder, and what the refusal says ("": accepted).
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"", ""},
-        {"art", "has no art/ folder"},
-        {"sounds", "has no sounds/ folder"},
-        {"settings.json", "has no settings.json"},
-        {"the folder", "is missing"},
+    // What is taken away from a whole folder, what stands there instead, and what the refusal
+    // says ("": accepted). A path that is there as the wrong kind is never called missing.
+    enum class Instead { Nothing, File, Folder };
+    struct Case {
+        std::string takenAway;
+        Instead instead;
+        std::string said;
     };
-    for (const auto& [takenAway, said] : cases) {
+    const std::vector<Case> cases{
+        {"", Instead::Nothing, ""},
+        {"art", Instead::Nothing, "has no art/ folder"},
+        {"sounds", Instead::Nothing, "has no sounds/ folder"},
+        {"settings.json", Instead::Nothing, "has no settings.json"},
+        {"the folder", Instead::Nothing, "is missing"},
+        {"the folder", Instead::File, "is not a folder"},
+        {"art", Instead::File, ": art is not a folder"},
+        {"sounds", Instead::File, ": sounds is not a folder"},
+        {"settings.json", Instead::Folder, ": settings.json is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
         TempDir t;
         const fs::path dir = t.path / "share" / "escape";
         fs::create_directories(dir / "art");
         fs::create_directories(dir / "sounds");
         desktest::writeFile(dir / "settings.json", "{}");
-        if (takenAway == "the folder") fs::remove_all(dir);
-        else if (!takenAway.empty()) fs::remove_all(dir / takenAway);
+        const fs::path gone = c.takenAway == "the folder" ? dir : dir / c.takenAway;
+        if (!c.takenAway.empty()) fs::remove_all(gone);
+        if (c.instead == Instead::File) desktest::writeFile(gone, "not a folder");
+        if (c.instead == Instead::Folder) fs::create_directories(gone);
 
         const std::string why = pf::checkAssets(dir);
-        if (said.empty()) {
+        if (c.said.empty()) {
             EXPECT_EQ(why, "");
             continue;
         }
         EXPECT_NE(why.find("the game's assets folder " + dir.string()), std::string::npos) << why;
-        EXPECT_NE(why.find(said), std::string::npos) << why;
+        EXPECT_NE(why.find(c.said), std::string::npos) << why;
+        if (c.instead != Instead::Nothing) {
+            EXPECT_EQ(why.find("missing"), std::string::npos) << why;
+        }
     }
 }

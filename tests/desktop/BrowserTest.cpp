@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Browser.h"
+#include "Helpers.h"
 
 using pf::isOpenableUrl;
 using pf::Browser;
@@ -66,4 +67,23 @@ TEST(Browser, ABrowserThatCannotStartIsLoggedNotFatal) {
     b.open("https://example.com", "_blank");
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot open \"https://example.com\": no browser here"), std::string::npos) << err;
+}
+
+// SDL hands the address to xdg-open without waiting for it, so where there is none the
+// failure would pass unseen: the browser says so itself.
+TEST(Browser, ADesktopThatCannotOpenWebPagesSaysWhy) {
+    desktest::TempDir empty;
+    const char* before = std::getenv("PATH");
+    const std::string kept = before ? before : "";
+    ::setenv("PATH", empty.path.c_str(), 1);
+    Browser b;
+    ::testing::internal::CaptureStderr();
+    b.open("https://example.com/walkthrough", "_blank");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    if (before) ::setenv("PATH", kept.c_str(), 1);
+    else ::unsetenv("PATH");
+    EXPECT_NE(err.find("escape: cannot open \"https://example.com/walkthrough\": nothing here opens web pages "
+                       "(xdg-open is not on the PATH)"),
+              std::string::npos)
+        << err;
 }
