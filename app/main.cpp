@@ -80,6 +80,30 @@ Options parse(int argc, char** argv) {
     return o;
 }
 
+// The command line with the options of the script's first line after it, so that the
+// script's hold (Driver.h); a relative path among them is taken from the script's folder.
+std::vector<std::string> withScriptOptions(int argc, char** argv, const std::string& script) {
+    std::vector<std::string> args(argv, argv + argc);
+    std::vector<std::string> own;
+    try {
+        own = pf::ScriptDriver::optionsOf(script);
+    } catch (const std::exception& e) {
+        usage(e.what());
+    }
+    const std::filesystem::path base = std::filesystem::path(script).parent_path();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const std::string& a = own[i];
+        if (a == "--headless" || a == "--script" || a == "--help" || a == "-h" || a == "--version")
+            usage(script + ":1: " + a + " is not for a script's first line");
+        args.push_back(a);
+        if ((a == "--art" || a == "--art-over" || a == "--data-dir" || a == "--assets") && i + 1 < own.size()) {
+            const std::filesystem::path path(own[++i]);
+            args.push_back(path.is_relative() ? (base / path).string() : path.string());
+        }
+    }
+    return args;
+}
+
 // Whether the game plays: not when --art alone shows art with no game behind it.
 bool withGame(const Options& o) { return o.art.empty() || o.artOverGame; }
 
@@ -218,6 +242,12 @@ int runGame(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o = parse(argc, argv);
+    if (o.headless) {
+        std::vector<std::string> args = withScriptOptions(argc, argv, o.script);
+        std::vector<char*> words;
+        for (auto& a : args) words.push_back(a.data());
+        o = parse(static_cast<int>(words.size()), words.data());
+    }
     try {
         if (o.headless) return runScript(o);
         return runGame(o);

@@ -197,6 +197,28 @@ bool readScript(const std::filesystem::path& path, std::string& text, std::strin
 
 }  // namespace
 
+std::vector<std::string> ScriptDriver::optionsOfText(const std::string& name, const std::string& text) {
+    std::string first = text.substr(0, text.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    if (first.rfind("#!", 0) != 0) return {};
+    std::size_t at = first.find_first_not_of(" \t", 2);
+    if (at == std::string::npos || first.compare(at, 5, "args:") != 0) return {};
+    std::vector<std::string> words;
+    try {
+        words = split(first.substr(at + 5));
+    } catch (const BadLine& e) {
+        throw std::runtime_error(name + ":1: " + first + ": bad line: " + e.what());
+    }
+    for (auto& w : words) w = plain(w);
+    return words;
+}
+
+std::vector<std::string> ScriptDriver::optionsOf(const std::string& path) {
+    std::string text, why;
+    if (!readScript(path, text, why)) return {};
+    return optionsOfText(path, text);
+}
+
 int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::string text, why;
     if (!readScript(path, text, why)) {
