@@ -155,7 +155,7 @@ int runScript(const Options& o) {
     const auto assets = theAssets(o);
     auto art = loadTheArt(o, assets);
     pf::FakeServices fakes;
-    fakes.app.android = o.androidSim;
+    fakes.answerAsDesktop(o.androidSim);
     // --network sets the state the game starts with; the script's network lines move it on.
     if (!o.network.empty()) fakes.network.list = std::vector<pf::NetInterface>{{"eth0", o.network == "up"}};
     // Saves go to real files, but never into the player's own folder.
