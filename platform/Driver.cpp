@@ -223,7 +223,7 @@ int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostre
     std::string text, why;
     if (!readScript(path, text, why)) {
         err << path << ": " << why << "\n";
-        out << "0 passed, 1 failed\n";
+        out << "nothing played: the script cannot be read\n";
         return 2;
     }
     return runText(path, text, out);

@@ -31,7 +31,8 @@
 // first line is a comment like any other.
 // The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line or a
 // script that cannot be read (a folder, a missing file: why goes to the error stream). One
-// line per failed expectation, then "N passed, N failed".
+// line per failed expectation, then "N passed, N failed"; for a script that cannot be read,
+// "nothing played: the script cannot be read" instead.
 
 #include <functional>
 #include <iosfwd>

@@ -79,8 +79,8 @@ TEST(ScriptDriver, BadLinesStopWithCodeTwo) {
     }
 }
 
-// A folder or a missing file is bad input, never "0 passed, 0 failed"; the reason goes to
-// the error stream.
+// A folder or a missing file is bad input, never "0 passed, 0 failed": the summary says
+// that the script cannot be read, and the reason goes to the error stream.
 TEST(ScriptDriver, AScriptThatCannotBeReadIsBadInputAndSaysWhy) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -92,7 +92,7 @@ TEST(ScriptDriver, AScriptThatCannotBeReadIsBadInputAndSaysWhy) {
         std::ostringstream out, err;
         EXPECT_EQ(w.driver.runFile(path, out, err), 2) << path;
         EXPECT_NE(err.str().find(path + ": " + why), std::string::npos) << err.str();
-        EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
+        EXPECT_EQ(out.str(), "nothing played: the script cannot be read\n");
     }
 }
 
