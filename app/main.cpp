@@ -11,6 +11,7 @@
 #include "DesktopServices.h"
 #include "Driver.h"
 #include "FileStore.h"
+#include "GameArt.h"
 #include "Renderer.h"
 #include "Window.h"
 #include "Fakes.h"
@@ -125,7 +126,9 @@ std::shared_ptr<const pf::Art> loadTheArt(const Options& o, const std::filesyste
         if (!withGame(o)) return pf::loadArtPaths(o.art);
         std::vector<std::string> paths{(assets / "art").string()};
         paths.insert(paths.end(), o.art.begin(), o.art.end());
-        return pf::loadArtPaths(paths);
+        auto art = pf::loadArtPaths(paths);
+        pf::checkArtNeeds(*art, gameArtNeeds());  // art lacking a name the game looks up is refused here
+        return art;
     } catch (const pf::ArtError& e) {
         pf::log(e.what());
         std::exit(2);
