@@ -81,6 +81,7 @@ public:
     ClipPtr resolve(const std::string& target, std::string& why) const;
 
 private:
+    struct Run;  // one run of a script: its lines, its commands (Driver.cpp)
     Stage* stage_;
     FakeServices& fakes_;
     int passed_ = 0, failed_ = 0;
