@@ -11,6 +11,7 @@
 #include "DesktopServices.h"
 #include "Driver.h"
 #include "FileStore.h"
+#include "GameArt.h"
 #include "Renderer.h"
 #include "Window.h"
 #include "Fakes.h"
@@ -121,6 +122,29 @@ Options parse(const std::vector<std::string>& args) {
     return o;
 }
 
+// The command line with the options of the script's first line after it, so that the
+// script's hold (Driver.h); a relative path among them is taken from the script's folder.
+std::vector<std::string> withScriptOptions(std::vector<std::string> args, const std::string& script) {
+    std::vector<std::string> own;
+    try {
+        own = pf::ScriptDriver::optionsOf(script);
+    } catch (const std::exception& e) {
+        usage(e.what());
+    }
+    const std::filesystem::path base = std::filesystem::path(script).parent_path();
+    for (std::size_t i = 0; i < own.size(); ++i) {
+        const std::string& a = own[i];
+        if (a == "--headless" || a == "--script" || a == "--help" || a == "-h" || a == "--version")
+            usage(script + ":1: " + a + " is not for a script's first line");
+        args.push_back(a);
+        if ((a == "--art" || a == "--art-over" || a == "--data-dir" || a == "--assets") && i + 1 < own.size()) {
+            const std::filesystem::path path(own[++i]);
+            args.push_back(path.is_relative() ? (base / path).string() : path.string());
+        }
+    }
+    return args;
+}
+
 // Whether the game plays: not when --art alone shows art with no game behind it.
 bool withGame(const Options& o) { return o.art.empty() || o.artOverGame; }
 
@@ -142,7 +166,9 @@ std::shared_ptr<const pf::Art> loadTheArt(const Options& o, const std::filesyste
         if (!withGame(o)) return pf::loadArtPaths(o.art);
         std::vector<std::string> paths{(assets / "art").string()};
         paths.insert(paths.end(), o.art.begin(), o.art.end());
-        return pf::loadArtPaths(paths);
+        auto art = pf::loadArtPaths(paths);
+        pf::checkArtNeeds(*art, gameArtNeeds());  // art lacking a name the game looks up is refused here
+        return art;
     } catch (const pf::ArtError& e) {
         pf::logError(e.what());
         std::exit(2);
@@ -181,7 +207,7 @@ int runScript(const Options& o) {
     const auto assets = theAssets(o);
     auto art = loadTheArt(o, assets);
     pf::FakeServices fakes;
-    fakes.app.android = o.androidSim;
+    fakes.answerAsDesktop(o.androidSim);
     // --network sets the state the game starts with; the script's network lines move it on.
     if (!o.network.empty()) fakes.network.list = std::vector<pf::NetInterface>{{"eth0", o.network == "up"}};
     // Saves go to real files, but never into the player's own folder.
@@ -276,7 +302,9 @@ int runGame(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o = parse(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    Options o = parse(args);
+    if (o.headless) o = parse(withScriptOptions(std::move(args), o.script));
     try {
         if (o.headless) return runScript(o);
         return runGame(o);

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Art.h"
+#include "GameArt.h"
 
 namespace {
 
@@ -66,5 +67,19 @@ void BM_ArtLoadGameArtVsParse(benchmark::State& state) {
     state.counters["ratio"] = p > 0 ? l / p : 0;
 }
 BENCHMARK(BM_ArtLoadGameArtVsParse)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The check of every name the game looks up, as the game runs it on its loaded art: the
+// needs gathered from the shell and the levels' tables, then followed through the symbols.
+void BM_ArtNeedsOfTheGame(benchmark::State& state) {
+    auto art = pf::loadArt(std::string(ESCAPE_ASSETS_DIR) + "/art");
+    std::size_t needs = 0;
+    for (auto _ : state) {
+        auto list = gameArtNeeds();
+        pf::checkArtNeeds(*art, list);
+        needs = list.size();
+    }
+    state.counters["needs"] = static_cast<double>(needs);
+}
+BENCHMARK(BM_ArtNeedsOfTheGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -823,6 +823,77 @@ std::shared_ptr<const Art> loadArtPaths(const std::vector<std::string>& paths) {
 
 std::shared_ptr<const Art> loadArt(const std::string& path) { return loadArtPaths({path}); }
 
+namespace {
+
+bool placedOn(const Placement& p, int frame) { return p.from <= frame && (p.toEnd || p.to >= frame); }
+
+std::string describe(const Symbol& s, const std::string& trail) {
+    return s.file + ": " + s.name + (trail.empty() ? "" : " (" + trail + ")");
+}
+
+// Follows steps[i..] from `s` (reached by `trail`): "" when the need is met, else what breaks,
+// and in `depth` how many steps held before it. Of several placements of a name, the one that
+// leads furthest tells what breaks.
+std::string follow(const Symbol& s, const std::vector<std::string>& steps, std::size_t i, const ArtNeed& need,
+                   const std::string& trail, std::size_t& depth) {
+    depth = i;
+    if (i == steps.size()) {
+        if (need.label.empty() || s.frameOfLabel(need.label)) return "";
+        return describe(s, trail) + " has no label \"" + need.label + "\"";
+    }
+    const std::string& name = steps[i];
+    const bool last = i + 1 == steps.size();
+    int frame = 0;
+    if (last && !need.onLabel.empty()) {
+        auto f = s.frameOfLabel(need.onLabel);
+        if (!f) return describe(s, trail) + " has no label \"" + need.onLabel + "\"";
+        frame = *f;
+    }
+    std::string deepest;
+    for (const Placement& p : s.children) {
+        if (p.name != name || !p.symbol || (frame && !placedOn(p, frame))) continue;
+        std::size_t reached = 0;
+        std::string why = follow(*p.symbol, steps, i + 1, need, trail.empty() ? name : trail + "/" + name, reached);
+        if (why.empty()) return "";
+        if (deepest.empty() || reached > depth) {
+            deepest = std::move(why);
+            depth = reached;
+        }
+    }
+    if (!deepest.empty()) return deepest;
+    return describe(s, trail) + " has no child \"" + name + "\"" +
+           (frame ? " on its label \"" + need.onLabel + "\"" : "");
+}
+
+}  // namespace
+
+void checkArtNeeds(const Art& art, const std::vector<ArtNeed>& needs) {
+    const Symbol* root = art.find(art.root);
+    if (!root) throw ArtError("the art has no root symbol \"" + art.root + "\"");
+    std::vector<std::string> missing;
+    std::vector<std::string> steps;
+    for (const ArtNeed& need : needs) {
+        steps.clear();
+        for (std::size_t start = 0; !need.path.empty();) {
+            const std::size_t slash = need.path.find('/', start);
+            steps.push_back(need.path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        std::size_t depth = 0;
+        std::string why = follow(*root, steps, 0, need, "", depth);
+        if (!why.empty() && std::find(missing.begin(), missing.end(), why) == missing.end())
+            missing.push_back(std::move(why));
+    }
+    if (missing.empty()) return;
+    constexpr std::size_t kListed = 40;
+    std::string text = "the art lacks " + std::to_string(missing.size()) +
+                       (missing.size() == 1 ? " name" : " names") + " that the game looks up:";
+    for (std::size_t i = 0; i < missing.size() && i < kListed; ++i) text += "\n  " + missing[i];
+    if (missing.size() > kListed) text += "\n  ... and " + std::to_string(missing.size() - kListed) + " more";
+    throw ArtError(text);
+}
+
 std::shared_ptr<const Art> loadArtFromStrings(const std::vector<std::pair<std::string, std::string>>& files) {
     auto art = std::make_shared<Art>();
     Loader loader(*art);

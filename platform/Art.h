@@ -129,6 +129,19 @@ struct Art {
     const Symbol& get(const std::string& name) const;  // throws ArtError when missing
 };
 
+// What the game looks up in the art. The shell, the engine and each level declare the names
+// they look up as needs, each a path of child names from the root symbol; checkArtNeeds
+// refuses art that lacks any of them with one ArtError listing every need not met, each
+// naming the symbol (and its file) where the path breaks and the missing child or label.
+// A name placed several times (on different frames) meets a need if any of its placements
+// does. The check reads the symbols only: it costs a few lookups per need.
+struct ArtNeed {
+    std::string path;     // child names from the root symbol, joined by '/' ("": the root)
+    std::string label;    // the clip at the end of the path has this label ("": any)
+    std::string onLabel;  // the last child is placed on the frame of this label of its parent
+};
+void checkArtNeeds(const Art& art, const std::vector<ArtNeed>& needs);
+
 // Reads every *.json file of a folder (one library), or a single file.
 std::shared_ptr<const Art> loadArt(const std::string& path);
 // Reads several folders or files into one library. A symbol defined twice within one path is

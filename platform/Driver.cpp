@@ -197,11 +197,33 @@ bool readScript(const std::filesystem::path& path, std::string& text, std::strin
 
 }  // namespace
 
+std::vector<std::string> ScriptDriver::optionsOfText(const std::string& name, const std::string& text) {
+    std::string first = text.substr(0, text.find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    if (first.rfind("#!", 0) != 0) return {};
+    std::size_t at = first.find_first_not_of(" \t", 2);
+    if (at == std::string::npos || first.compare(at, 5, "args:") != 0) return {};
+    std::vector<std::string> words;
+    try {
+        words = split(first.substr(at + 5));
+    } catch (const BadLine& e) {
+        throw std::runtime_error(name + ":1: " + first + ": bad line: " + e.what());
+    }
+    for (auto& w : words) w = plain(w);
+    return words;
+}
+
+std::vector<std::string> ScriptDriver::optionsOf(const std::string& path) {
+    std::string text, why;
+    if (!readScript(path, text, why)) return {};
+    return optionsOfText(path, text);
+}
+
 int ScriptDriver::runFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::string text, why;
     if (!readScript(path, text, why)) {
         err << path << ": " << why << "\n";
-        out << "0 passed, 1 failed\n";
+        out << "nothing played: the script cannot be read\n";
         return 2;
     }
     return runText(path, text, out);
@@ -249,92 +271,118 @@ void expand(const std::string& name, const std::string& text, int depth, std::ve
 
 }  // namespace
 
-int ScriptDriver::runText(const std::string& name, const std::string& text, std::ostream& out) {
-    std::vector<ScriptLine> lines;
-    try {
-        expand(name, text, 0, lines);
-    } catch (const BadLine& e) {
-        out << e.what() << "\n" << passed_ << " passed, " << failed_ << " failed\n";
-        return 2;
-    }
-    std::string line;
-    std::string file = name;
-    int lineNo = 0;
+// ---------------------------------------------------------------- the commands
+// One small function a command, each taking the line's words; the table lists them in the
+// order of Driver.h's list.
+
+namespace {
+using Words = std::vector<std::string>;
+// After a command: the next line, or the end of the script (an action could not be played).
+enum class Next { Go, End };
+}  // namespace
+
+struct ScriptDriver::Run {
+    ScriptDriver& d;
+    std::ostream& out;
+    const ScriptLine* at = nullptr;
     int result = 0;
 
-    // press: the point is where the target itself takes a press, not merely its centre.
-    auto pointOf = [&](const std::vector<std::string>& w, std::size_t i, Point& p, std::string& why,
-                       bool press = false) -> bool {
+    Stage& stage() const { return *d.stage_; }
+    FakeServices& fakes() const { return d.fakes_; }
+
+    // A line that did not hold: where, then why.
+    void fail(const std::string& why) {
+        out << at->file << ":" << at->line << ": " << at->text << ": " << why << "\n";
+        ++d.failed_;
+        result = 1;
+    }
+    void count(const Outcome& o, const std::string& before) {
+        if (o.ok) ++d.passed_;
+        else fail(before + o.found);
+    }
+
+    // The point of words i (X Y, or a target); press: where the target itself takes a press.
+    bool pointOf(const Words& w, std::size_t i, Point& p, std::string& why, bool press = false) const {
         if (i + 1 < w.size() && isNumber(w[i]) && isNumber(w[i + 1])) {
             p = {number(w[i], "x"), number(w[i + 1], "y")};
             return true;
         }
         if (i >= w.size()) throw BadLine("a target is missing");
-        ClipPtr c = resolve(plain(w[i]), why);
+        ClipPtr c = d.resolve(plain(w[i]), why);
         if (!c) return false;
-        return press ? pressPoint(*c, *stage_, p, why) : visibleCentre(*c, *stage_, p, why);
-    };
+        return press ? pressPoint(*c, stage(), p, why) : visibleCentre(*c, stage(), p, why);
+    }
 
-    // Evaluates an expectation (the words after "expect"), or throws BadLine.
-    auto evaluate = [&](const std::vector<std::string>& w, std::size_t i) -> Outcome {
+    // ---- expectations (the words from i on)
+    Outcome evaluate(const Words& w, std::size_t i) const {
         if (i >= w.size()) throw BadLine("expect what?");
         const std::string head = plain(w[i]);
-        if (head == "locked" || head == "unlocked") {
-            if (w.size() != i + 1) throw BadLine("expect " + head + " takes nothing more");
-            bool want = head == "locked";
-            return {stage_->inputLocked() == want, stage_->inputLocked() ? "locked" : "unlocked"};
+        if (head == "locked" || head == "unlocked") return expectLock(w, i);
+        if (head == "store") return expectStore(w, i);
+        if (head == "event" || head == "no") return expectEvent(w, i);
+        return expectTarget(w, i);
+    }
+
+    Outcome expectLock(const Words& w, std::size_t i) const {
+        const std::string head = plain(w[i]);
+        if (w.size() != i + 1) throw BadLine("expect " + head + " takes nothing more");
+        const bool want = head == "locked";
+        return {stage().inputLocked() == want, stage().inputLocked() ? "locked" : "unlocked"};
+    }
+
+    Outcome expectStore(const Words& w, std::size_t i) const {
+        if (i + 2 >= w.size()) throw BadLine("expect store NAME empty | key KEY VALUE");
+        const std::string storeName = plain(w[i + 1]);
+        if (!isPlainStoreName(storeName)) throw BadLine("bad store name \"" + storeName + "\"");
+        auto store = stage().services() && stage().services()->stores ? stage().services()->stores->open(storeName)
+                                                                      : fakes().stores.open(storeName);
+        const std::string what = plain(w[i + 2]);
+        if (what == "empty") {
+            if (w.size() != i + 3) throw BadLine("expect store NAME empty takes nothing more");
+            return {store->size() == 0, "size " + std::to_string(store->size())};
         }
-        if (head == "store") {
-            if (i + 2 >= w.size()) throw BadLine("expect store NAME empty | key KEY VALUE");
-            const std::string storeName = plain(w[i + 1]);
-            if (!isPlainStoreName(storeName)) throw BadLine("bad store name \"" + storeName + "\"");
-            auto store = stage_->services() && stage_->services()->stores
-                             ? stage_->services()->stores->open(storeName)
-                             : fakes_.stores.open(storeName);
-            const std::string what = plain(w[i + 2]);
-            if (what == "empty") {
-                if (w.size() != i + 3) throw BadLine("expect store NAME empty takes nothing more");
-                return {store->size() == 0, "size " + std::to_string(store->size())};
+        if (what == "key") {
+            if (i + 4 >= w.size()) throw BadLine("expect store NAME key KEY VALUE");
+            Value want;
+            try {
+                want = Value::parse(join(w, i + 4));
+            } catch (...) {
+                throw BadLine("the value is not JSON: " + join(w, i + 4));
             }
-            if (what == "key") {
-                if (i + 4 >= w.size()) throw BadLine("expect store NAME key KEY VALUE");
-                Value want;
-                try {
-                    want = Value::parse(join(w, i + 4));
-                } catch (...) {
-                    throw BadLine("the value is not JSON: " + join(w, i + 4));
-                }
-                auto got = store->get(plain(w[i + 3]));
-                if (!got) return {false, "no key"};
-                return {*got == want, got->dump()};
-            }
-            throw BadLine("expect store NAME empty | key KEY VALUE");
+            auto got = store->get(plain(w[i + 3]));
+            if (!got) return {false, "no key"};
+            return {*got == want, got->dump()};
         }
-        if (head == "event" || head == "no") {
-            bool negate = head == "no";
-            std::size_t j = i + (negate ? 1 : 0);
-            if (negate && (j >= w.size() || plain(w[j]) != "event")) throw BadLine("expect no event ...");
-            if (j + 1 >= w.size()) throw BadLine("expect event sound|url|ad|exit ...");
-            const std::string kind = plain(w[j + 1]);
-            if (kind != "sound" && kind != "sound-stop" && kind != "url" && kind != "ad" && kind != "exit" && kind != "keepawake")
-                throw BadLine("unknown event kind \"" + kind + "\" (sound, sound-stop, url, ad, exit, keepawake)");
-            std::string want = kind;
-            if (j + 2 < w.size()) want += " " + join(w, j + 2);
-            auto events = fakes_.log.sinceMark();
-            fakes_.log.mark();
-            bool seen = std::any_of(events.begin(), events.end(), [&](const std::string& e) {
-                return e == want || e.rfind(want + " ", 0) == 0;
-            });
-            std::string found;
-            for (const auto& e : events) found += (found.empty() ? "" : "; ") + e;
-            if (found.empty()) found = "no events";
-            return {negate ? !seen : seen, found};
-        }
-        // Expectations on a target.
+        throw BadLine("expect store NAME empty | key KEY VALUE");
+    }
+
+    Outcome expectEvent(const Words& w, std::size_t i) const {
+        const bool negate = plain(w[i]) == "no";
+        const std::size_t j = i + (negate ? 1 : 0);
+        if (negate && (j >= w.size() || plain(w[j]) != "event")) throw BadLine("expect no event ...");
+        if (j + 1 >= w.size()) throw BadLine("expect event sound|url|ad|exit ...");
+        const std::string kind = plain(w[j + 1]);
+        if (kind != "sound" && kind != "sound-stop" && kind != "url" && kind != "ad" && kind != "exit" && kind != "keepawake")
+            throw BadLine("unknown event kind \"" + kind + "\" (sound, sound-stop, url, ad, exit, keepawake)");
+        std::string want = kind;
+        if (j + 2 < w.size()) want += " " + join(w, j + 2);
+        auto events = fakes().log.sinceMark();
+        fakes().log.mark();
+        const bool seen = std::any_of(events.begin(), events.end(), [&](const std::string& e) {
+            return e == want || e.rfind(want + " ", 0) == 0;
+        });
+        std::string found;
+        for (const auto& e : events) found += (found.empty() ? "" : "; ") + e;
+        if (found.empty()) found = "no events";
+        return {negate ? !seen : seen, found};
+    }
+
+    Outcome expectTarget(const Words& w, std::size_t i) const {
+        const std::string head = plain(w[i]);
         if (i + 1 >= w.size()) throw BadLine("expect " + head + " what?");
         const std::string what = plain(w[i + 1]);
         std::string why;
-        ClipPtr c = resolve(head, why);
+        ClipPtr c = d.resolve(head, why);
         if (what == "absent") {
             if (w.size() != i + 2) throw BadLine("expect T absent takes nothing more");
             return {c == nullptr, c ? c->path() + " exists" : "absent"};
@@ -348,8 +396,8 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         if (what == "at" && w.size() != i + 4) throw BadLine("expect T at X Y");
         if ((what == "visible" || what == "hidden") && w.size() != i + 2)
             throw BadLine("expect T " + what + " takes nothing more");
-        int wantFrame = what == "frame" ? static_cast<int>(number(w[i + 2], "the frame")) : 0;
-        double ax = what == "at" ? number(w[i + 2], "x") : 0, ay = what == "at" ? number(w[i + 3], "y") : 0;
+        const int wantFrame = what == "frame" ? static_cast<int>(number(w[i + 2], "the frame")) : 0;
+        const double ax = what == "at" ? number(w[i + 2], "x") : 0, ay = what == "at" ? number(w[i + 3], "y") : 0;
         if (!c) return {false, why};
         if (what == "frame") return {c->currentFrame() == wantFrame, "frame " + std::to_string(c->currentFrame())};
         if (what == "label") return {c->currentLabel() == plain(w[i + 2]), "label \"" + c->currentLabel() + "\""};
@@ -358,149 +406,186 @@ int ScriptDriver::runText(const std::string& name, const std::string& text, std:
         if (what == "text") return {c->text() == plain(w[i + 2]), "text \"" + c->text() + "\""};
         Point p = c->localToGlobal({0, 0});
         return {std::abs(p.x - ax) < 0.5 && std::abs(p.y - ay) < 0.5, "at " + fmt(p.x) + " " + fmt(p.y)};
+    }
+
+    // ---- the commands
+    static Next wait(Run& r, const Words& w) {
+        if (w.size() >= 2 && plain(w[1]) == "until") return r.waitUntil(w);
+        if (w.size() != 2) throw BadLine("wait MS");
+        const double ms = number(w[1], "the time");
+        if (ms < 0) throw BadLine("the time must not be negative");
+        if (ms > kLongestWaitMs) throw BadLine("a wait is at most a day of game time (86400000 ms)");
+        r.stage().advance(ms);
+        return Next::Go;
+    }
+
+    Next waitUntil(const Words& w) {
+        if (w.size() < 3) throw BadLine("wait until what?");
+        evaluate(w, 2);  // checks the line before any time passes
+        double waited = 0;
+        Outcome o = evaluate(w, 2);
+        while (!o.ok && waited < 60000) {
+            stage().advance(stage().frameMs());
+            waited += stage().frameMs();
+            if (d.stopped && d.stopped()) break;
+            o = evaluate(w, 2);
+        }
+        count(o, "still not so after 60 s; found ");
+        return Next::Go;
+    }
+
+    // tap, press, release and move: at a target or a point.
+    static Next pointer(Run& r, const Words& w) {
+        const std::string cmd = plain(w[0]);
+        if (w.size() != 2 && w.size() != 3) throw BadLine(cmd + " T | " + cmd + " X Y");
+        const bool down = cmd == "tap" || cmd == "press", up = cmd == "tap" || cmd == "release";
+        Point p;
+        std::string why;
+        if (!r.pointOf(w, 1, p, why, down)) {
+            r.fail(why);
+            return Next::End;
+        }
+        r.stage().pointerMove(p.x, p.y);
+        if (down) r.stage().pointerDown(p.x, p.y);
+        if (up) r.stage().pointerUp(p.x, p.y);
+        return Next::Go;
+    }
+
+    static Next drag(Run& r, const Words& w) {
+        std::size_t second = 2;
+        if (w.size() == 5) second = 3;
+        else if (w.size() == 4) second = isNumber(w[1]) ? 3 : 2;
+        else if (w.size() != 3) throw BadLine("drag T1 T2");
+        Point a, b;
+        std::string why;
+        if (!r.pointOf(w, 1, a, why, true) || !r.pointOf(w, second, b, why)) {
+            r.fail(why);
+            return Next::End;
+        }
+        Stage& s = r.stage();
+        s.pointerMove(a.x, a.y);
+        s.pointerDown(a.x, a.y);
+        const int steps = 12;
+        for (int k = 1; k <= steps; ++k) {
+            s.pointerMove(a.x + (b.x - a.x) * k / steps, a.y + (b.y - a.y) * k / steps);
+            s.advance(s.frameMs());
+        }
+        for (int k = 0; k < 8; ++k) s.advance(s.frameMs());
+        s.pointerUp(b.x, b.y);
+        return Next::Go;
+    }
+
+    static Next key(Run& r, const Words& w) {
+        if (w.size() != 2) throw BadLine("key back|menu|search");
+        const std::string k = plain(w[1]);
+        if (k == "back") r.fakes().app.sendKey(Key::Back);
+        else if (k == "menu") r.fakes().app.sendKey(Key::Menu);
+        else if (k == "search") r.fakes().app.sendKey(Key::Search);
+        else throw BadLine("key back|menu|search");
+        return Next::Go;
+    }
+
+    static Next background(Run& r, const Words& w) {
+        if (w.size() != 1) throw BadLine("background takes nothing more");
+        r.fakes().app.toBackground();
+        return Next::Go;
+    }
+
+    static Next foreground(Run& r, const Words& w) {
+        if (w.size() != 1) throw BadLine("foreground takes nothing more");
+        r.fakes().app.toForeground();
+        return Next::Go;
+    }
+
+    static Next network(Run& r, const Words& w) {
+        if (w.size() != 2) throw BadLine("network up|down|none");
+        const std::string s = plain(w[1]);
+        if (s == "up") r.fakes().network.change(std::vector<NetInterface>{{"eth0", true}});
+        else if (s == "down") r.fakes().network.change(std::vector<NetInterface>{{"eth0", false}});
+        else if (s == "none") r.fakes().network.changeWithNoList();
+        else throw BadLine("network up|down|none");
+        return Next::Go;
+    }
+
+    static Next expect(Run& r, const Words& w) {
+        r.count(r.evaluate(w, 1), "found ");
+        return Next::Go;
+    }
+
+    static Next screenshot(Run& r, const Words& w) {
+        if (w.size() != 2) throw BadLine("screenshot FILE");
+        if (!r.d.screenshot) {
+            r.fail("this build takes no screenshots");
+            return Next::End;
+        }
+        const std::string err = r.d.screenshot(plain(w[1]));
+        if (err.empty()) return Next::Go;
+        r.fail(err);
+        return Next::End;
+    }
+
+    static Next restart(Run& r, const Words& w) {
+        if (w.size() != 1) throw BadLine("restart takes nothing more");
+        if (!r.d.restart) {
+            r.fail("this build cannot restart the game");
+            return Next::End;
+        }
+        const std::string err = r.d.restart();
+        if (err.empty()) return Next::Go;
+        r.fail(err);
+        return Next::End;
+    }
+
+    struct Command {
+        const char* name;
+        Next (*play)(Run&, const Words&);
+    };
+    // "include" is played where the script is read (expand).
+    static constexpr Command kCommands[] = {
+        {"wait", wait},           {"tap", pointer},          {"press", pointer},      {"release", pointer},
+        {"move", pointer},        {"drag", drag},            {"key", key},            {"background", background},
+        {"foreground", foreground}, {"network", network},    {"expect", expect},      {"screenshot", screenshot},
+        {"restart", restart},
     };
 
-    auto failAction = [&](const std::string& msg) {
-        out << file << ":" << lineNo << ": " << line << ": " << msg << "\n";
-        ++failed_;
-        result = 1;
-    };
+    // Plays one line; a bad line throws BadLine.
+    Next play(const ScriptLine& line) {
+        at = &line;
+        const Words w = split(line.text);
+        if (w.empty()) return Next::Go;
+        const std::string cmd = plain(w[0]);
+        // Once the game has closed, only expectations and a restart go on.
+        if (d.stopped && d.stopped() && cmd != "expect" && cmd != "restart") return Next::End;
+        for (const Command& c : kCommands)
+            if (cmd == c.name) return c.play(*this, w);
+        throw BadLine("unknown command \"" + cmd + "\"");
+    }
+};
 
+int ScriptDriver::runText(const std::string& name, const std::string& text, std::ostream& out) {
+    std::vector<ScriptLine> lines;
     try {
-        for (const ScriptLine& sl : lines) {
-            line = sl.text;
-            lineNo = sl.line;
-            file = sl.file;
-            std::vector<std::string> w;
+        expand(name, text, 0, lines);
+    } catch (const BadLine& e) {
+        out << e.what() << "\n" << passed_ << " passed, " << failed_ << " failed\n";
+        return 2;
+    }
+    Run run{*this, out};
+    try {
+        for (const ScriptLine& line : lines) {
             try {
-                w = split(line);
-                if (w.empty()) continue;
-                const std::string cmd = plain(w[0]);
-                // Once the game has closed, only expectations and a restart go on.
-                if (stopped && stopped() && cmd != "expect" && cmd != "restart") break;
-                if (cmd == "wait") {
-                    if (w.size() >= 2 && plain(w[1]) == "until") {
-                        if (w.size() < 3) throw BadLine("wait until what?");
-                        evaluate(w, 2);  // checks the line before any time passes
-                        double waited = 0;
-                        Outcome o = evaluate(w, 2);
-                        while (!o.ok && waited < 60000) {
-                            stage_->advance(stage_->frameMs());
-                            waited += stage_->frameMs();
-                            if (stopped && stopped()) break;
-                            o = evaluate(w, 2);
-                        }
-                        if (o.ok) {
-                            ++passed_;
-                        } else {
-                            out << file << ":" << lineNo << ": " << line << ": still not so after 60 s; found "
-                                << o.found << "\n";
-                            ++failed_;
-                            result = 1;
-                        }
-                        continue;
-                    }
-                    if (w.size() != 2) throw BadLine("wait MS");
-                    double ms = number(w[1], "the time");
-                    if (ms < 0) throw BadLine("the time must not be negative");
-                    if (ms > kLongestWaitMs) throw BadLine("a wait is at most a day of game time (86400000 ms)");
-                    stage_->advance(ms);
-                } else if (cmd == "tap" || cmd == "press" || cmd == "release" || cmd == "move") {
-                    if (w.size() != 2 && w.size() != 3) throw BadLine(cmd + " T | " + cmd + " X Y");
-                    Point p;
-                    std::string why;
-                    if (!pointOf(w, 1, p, why, cmd == "tap" || cmd == "press")) {
-                        failAction(why);
-                        break;
-                    }
-                    stage_->pointerMove(p.x, p.y);
-                    if (cmd == "tap" || cmd == "press") stage_->pointerDown(p.x, p.y);
-                    if (cmd == "tap" || cmd == "release") stage_->pointerUp(p.x, p.y);
-                } else if (cmd == "drag") {
-                    Point a, b;
-                    std::string why;
-                    std::size_t second = 2;
-                    if (w.size() == 5) second = 3;
-                    else if (w.size() == 4) second = isNumber(w[1]) ? 3 : 2;
-                    else if (w.size() != 3) throw BadLine("drag T1 T2");
-                    if (!pointOf(w, 1, a, why, true) || !pointOf(w, second, b, why)) {
-                        failAction(why);
-                        break;
-                    }
-                    stage_->pointerMove(a.x, a.y);
-                    stage_->pointerDown(a.x, a.y);
-                    const int steps = 12;
-                    for (int s = 1; s <= steps; ++s) {
-                        stage_->pointerMove(a.x + (b.x - a.x) * s / steps, a.y + (b.y - a.y) * s / steps);
-                        stage_->advance(stage_->frameMs());
-                    }
-                    for (int s = 0; s < 8; ++s) stage_->advance(stage_->frameMs());
-                    stage_->pointerUp(b.x, b.y);
-                } else if (cmd == "key") {
-                    if (w.size() != 2) throw BadLine("key back|menu|search");
-                    const std::string k = plain(w[1]);
-                    if (k == "back") fakes_.app.sendKey(Key::Back);
-                    else if (k == "menu") fakes_.app.sendKey(Key::Menu);
-                    else if (k == "search") fakes_.app.sendKey(Key::Search);
-                    else throw BadLine("key back|menu|search");
-                } else if (cmd == "background" || cmd == "foreground") {
-                    if (w.size() != 1) throw BadLine(cmd + " takes nothing more");
-                    if (cmd == "background") fakes_.app.toBackground();
-                    else fakes_.app.toForeground();
-                } else if (cmd == "network") {
-                    if (w.size() != 2) throw BadLine("network up|down|none");
-                    const std::string s = plain(w[1]);
-                    if (s == "up") fakes_.network.change(std::vector<NetInterface>{{"eth0", true}});
-                    else if (s == "down") fakes_.network.change(std::vector<NetInterface>{{"eth0", false}});
-                    else if (s == "none") fakes_.network.changeWithNoList();
-                    else throw BadLine("network up|down|none");
-                } else if (cmd == "expect") {
-                    Outcome o = evaluate(w, 1);
-                    if (o.ok) {
-                        ++passed_;
-                    } else {
-                        out << file << ":" << lineNo << ": " << line << ": found " << o.found << "\n";
-                        ++failed_;
-                        result = 1;
-                    }
-                } else if (cmd == "restart") {
-                    if (w.size() != 1) throw BadLine("restart takes nothing more");
-                    if (!restart) {
-                        failAction("this build cannot restart the game");
-                        break;
-                    }
-                    std::string err = restart();
-                    if (!err.empty()) {
-                        failAction(err);
-                        break;
-                    }
-                } else if (cmd == "screenshot") {
-                    if (w.size() != 2) throw BadLine("screenshot FILE");
-                    if (!screenshot) {
-                        failAction("this build takes no screenshots");
-                        break;
-                    }
-                    std::string err = screenshot(plain(w[1]));
-                    if (!err.empty()) {
-                        failAction(err);
-                        break;
-                    }
-                } else {
-                    throw BadLine("unknown command \"" + cmd + "\"");
-                }
+                if (run.play(line) == Next::End) break;
             } catch (const BadLine& e) {
-                out << file << ":" << lineNo << ": " << line << ": bad line: " << e.what() << "\n";
+                out << line.file << ":" << line.line << ": " << line.text << ": bad line: " << e.what() << "\n";
                 out << passed_ << " passed, " << failed_ << " failed\n";
                 return 2;
             }
         }
     } catch (const std::exception& e) {
-        out << file << ":" << lineNo << ": " << line << ": the game failed: " << e.what() << "\n";
-        ++failed_;
-        result = 1;
+        run.fail(std::string("the game failed: ") + e.what());
     }
     out << passed_ << " passed, " << failed_ << " failed\n";
-    return result;
+    return run.result;
 }
 
 }  // namespace pf

@@ -21,9 +21,18 @@
 //   include FILE  (plays another script's lines here; FILE relative to this script's folder)
 // Once the game has closed, only expectations and a restart are played; any other command
 // ends the script there.
+// A script carries the options it needs on its first line, "#! args: OPTIONS" (as on the
+// command line, "..." quoting a word): the game reads them (optionsOf) before it starts, so
+// `escape --headless --script FILE` alone plays it as the tests do. A relative path in them
+// is taken from the script's folder. Where the command line gives an option too, the
+// script's holds: it is what the script needs (its --network, --data-dir and --assets
+// replace the command line's; its art paths come after the command line's).
+// --headless, --script, --help and --version are not for a first line. An included file's
+// first line is a comment like any other.
 // The result: 0 when every expectation holds, 1 when one failed, 2 for a bad line or a
 // script that cannot be read (a folder, a missing file: why goes to the error stream). One
-// line per failed expectation, then "N passed, N failed".
+// line per failed expectation, then "N passed, N failed"; for a script that cannot be read,
+// "nothing played: the script cannot be read" instead.
 
 #include <functional>
 #include <iosfwd>
@@ -55,6 +64,12 @@ public:
     int runFile(const std::string& path, std::ostream& out) { return runFile(path, out, out); }
     int runText(const std::string& name, const std::string& text, std::ostream& out);
 
+    // The options of a script's first line "#! args: ...", as words; none when the script has
+    // no such line or cannot be read (runFile says why). A bad line (an unclosed quote)
+    // throws std::runtime_error naming the file and the line.
+    static std::vector<std::string> optionsOf(const std::string& path);
+    static std::vector<std::string> optionsOfText(const std::string& name, const std::string& text);
+
     int passed() const { return passed_; }
     int failed() const { return failed_; }
 
@@ -66,6 +81,7 @@ public:
     ClipPtr resolve(const std::string& target, std::string& why) const;
 
 private:
+    struct Run;  // one run of a script: its lines, its commands (Driver.cpp)
     Stage* stage_;
     FakeServices& fakes_;
     int passed_ = 0, failed_ = 0;

@@ -159,6 +159,16 @@ struct FakeServices {
     Services services() {
         return Services{&sound, &stores, &network, &browser, &app, &ads, &video};
     }
+
+    // The headless game's stand-ins answer as the window's own services do (DesktopServices.h):
+    // on the desktop the application is no phone, so the banner and interstitial service goes
+    // unused, and the video service says it is not supported, so no ad is asked for; with
+    // --android-sim they answer as the simulated phone does (an Android application, a
+    // supported video service), the answers to each request still left to the script.
+    void answerAsDesktop(bool androidSim) {
+        app.android = androidSim;
+        video.isSupported = androidSim;
+    }
 };
 
 }  // namespace pf

@@ -1,6 +1,7 @@
 // The art loader: what it reads, and the errors it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -195,4 +196,54 @@ TEST(ArtLoader, TheGamesOwnArtLoads) {
     pf::Stage stage(art);
     auto root = stage.createRoot();
     EXPECT_EQ(root->currentFrame(), 1);
+}
+
+// The names the game looks up: each need not met is listed once, naming the file, the symbol
+// and the path to it, and the missing child or label; a name placed twice meets a need if
+// either placement does.
+TEST(ArtNeeds, EveryMissingNameIsListedInOneError) {
+    auto art = pf::loadArtFromStrings({{"needs.json", R"JSON({
+      "stage": {"width": 800, "height": 600, "fps": 10, "root": "Root"},
+      "symbols": {
+        "Scene": {"frames": 3, "labels": {"a1": 1, "a3": 3},
+                  "children": [{"name": "hitMc", "frames": 3, "draw": [{"rect": [0, 0, 10, 10]}]}]},
+        "Spot": {"frames": 2, "labels": {"a1": 1, "a2": 2},
+                 "children": [{"name": "m1_1", "symbol": "Scene", "frames": 2}]},
+        "Other": {},
+        "Root": {"frames": 2, "labels": {"a1": 1, "a2": 2},
+                 "children": [{"name": "m1", "symbol": "Other", "frames": 1},
+                              {"name": "m1", "symbol": "Spot", "frames": 2}]}
+      }})JSON"}});
+    using Need = pf::ArtNeed;
+    const std::vector<Need> met{{"", "a2", ""},        {"m1", "a2", ""},          {"m1/m1_1", "a3", "a2"},
+                                {"m1/m1_1/hitMc", "", "a3"}, {"m1", "", "a2"}};
+    EXPECT_NO_THROW(pf::checkArtNeeds(*art, met));
+
+    const std::vector<std::pair<Need, std::string>> unmet{
+        {{"RightBtn", "", ""}, "needs.json: Root has no child \"RightBtn\""},
+        {{"m1/m1_1/dial", "", ""}, "needs.json: Scene (m1/m1_1) has no child \"dial\""},
+        {{"m1/m1_1", "a5", ""}, "needs.json: Scene (m1/m1_1) has no label \"a5\""},
+        {{"m1/m1_1/hitMc", "", "a1"}, "needs.json: Scene (m1/m1_1) has no child \"hitMc\" on its label \"a1\""},
+        {{"m1/m1_1/hitMc", "", "a2"}, "needs.json: Scene (m1/m1_1) has no label \"a2\""},
+    };
+    std::vector<Need> all;
+    for (const auto& [need, why] : unmet) {
+        all.push_back(need);
+        all.push_back(need);  // the same need twice is listed once
+        try {
+            pf::checkArtNeeds(*art, {need});
+            ADD_FAILURE() << why << " was not found";
+        } catch (const pf::ArtError& e) {
+            EXPECT_NE(std::string(e.what()).find("\n  " + why), std::string::npos) << e.what();
+        }
+    }
+    all.insert(all.end(), met.begin(), met.end());
+    try {
+        pf::checkArtNeeds(*art, all);
+        ADD_FAILURE() << "the art was taken";
+    } catch (const pf::ArtError& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("the art lacks 5 names that the game looks up:", 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+    }
 }

@@ -79,8 +79,8 @@ TEST(ScriptDriver, BadLinesStopWithCodeTwo) {
     }
 }
 
-// A folder or a missing file is bad input, never "0 passed, 0 failed"; the reason goes to
-// the error stream.
+// A folder or a missing file is bad input, never "0 passed, 0 failed": the summary says
+// that the script cannot be read, and the reason goes to the error stream.
 TEST(ScriptDriver, AScriptThatCannotBeReadIsBadInputAndSaysWhy) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::vector<std::pair<std::string, std::string>> cases = {
@@ -92,8 +92,35 @@ TEST(ScriptDriver, AScriptThatCannotBeReadIsBadInputAndSaysWhy) {
         std::ostringstream out, err;
         EXPECT_EQ(w.driver.runFile(path, out, err), 2) << path;
         EXPECT_NE(err.str().find(path + ": " + why), std::string::npos) << err.str();
-        EXPECT_EQ(out.str(), "0 passed, 1 failed\n");
+        EXPECT_EQ(out.str(), "nothing played: the script cannot be read\n");
     }
+}
+
+// The options a script carries on its first line, as the game reads them before it starts.
+TEST(ScriptDriver, AScriptsFirstLineGivesItsOptions) {
+    using V = std::vector<std::string>;
+    const std::vector<std::pair<std::string, V>> cases = {
+        {"#! args: --android-sim\nwait 10\n", V{"--android-sim"}},
+        {"#!args:--network down --art \"a b/c.json\"\r\n", V{"--network", "down", "--art", "a b/c.json"}},
+        {"#! args:\n", V{}},
+        {"# args: --android-sim\n", V{}},      // a plain comment
+        {"wait 10\n#! args: --android-sim\n", V{}},  // only the first line counts
+        {"#! run: --android-sim\n", V{}},
+        {"", V{}},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(pf::ScriptDriver::optionsOfText("x.script", text), want) << text;
+    try {
+        pf::ScriptDriver::optionsOfText("x.script", "#! args: --art \"open\n");
+        ADD_FAILURE() << "an unclosed quote is a bad line";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("x.script:1: "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("unclosed quote"), std::string::npos) << e.what();
+    }
+    // The line is a comment to the script itself.
+    DriverWorld w;
+    Outcome r = w.run("#! args: --android-sim\nexpect panel visible\n");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(pf::ScriptDriver::optionsOf("/no/such/escape.script").empty());
 }
 
 TEST(ScriptDriver, TargetsMustBeUniqueAndOnTheStage) {
