@@ -575,7 +575,9 @@ std::vector<Offence> checkScreen(const pf::Stage& stage, Measurer& measure, cons
                                   ", frame (" + num(f.x) + ", " + num(f.y) + ") " + num(f.w) + " x " + num(f.h) + ")";
         out.push_back({"outside",
                        head + named(x.owner) + " reaches out of its frame, " + frameName + ", by " + by + where,
-                       head + plain(x.owner) + " reaches out of its frame, " + frameName, fileOf(x.owner)});
+                       head + plain(x.owner) + " reaches out of its frame, " + frameName,
+                       // Where it is placed in a frame of an ancestor, the placement tells where it stands.
+                       fileOf(x.frame->owner == x.owner || !x.owner->parent() ? x.owner : x.owner->parent())});
     }
     return out;
 }

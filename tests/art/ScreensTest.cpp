@@ -183,7 +183,7 @@ public:
             if (!stage.dirty) return;
             stage.dirty = false;
             ++passing_;
-            check(stage, "a passing frame after " + after_ + ": " + whereNow(stage), true);
+            check(stage, "a passing frame after " + after_ + ", then " + whereNow(stage), true);
         });
     }
 
@@ -348,7 +348,7 @@ std::string whereNow(const pf::Stage& stage) {
             extra += ", close-up " + k + at;
         } else if (std::string e = number(n, "in_", ""); !e.empty() && c->parent() && c->parent()->name() == "IN_WIN_PAN") {
             extra += ", inspection window entry " + e + at;
-        } else if (n == "HomeMc" || n == "watch_vid" || n == "popUp" || n == "ext_level") {
+        } else if (n == "HomeMc" || n == "watch_vid" || n == "popUp") {
             extra += ", " + n;
         }
     }
