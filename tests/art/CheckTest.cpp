@@ -61,7 +61,100 @@ std::string list(const std::vector<Offence>& v) {
     return s;
 }
 
+// A close-up's panel with a tile, a caption, a note and a clock's hand; the faults of the rules
+// that look at a text's whole ink, at frames and at sizes are switched on by frame: 1 none,
+// 2 a strip drawn after the caption that meets only the foot of its letters, 3 a note written
+// over the caption, 4 a tile's name wider than the tile and a drawer hanging below the panel,
+// 5 a label scaled down under the size a player reads. The clock's hand (one bar starting on the
+// other) and the panel's outline (half of its line outside the panel) are no faults.
+const char* kFrames = R"JSON({
+  "stage": {"width": 800, "height": 600, "fps": 24, "root": "Root"},
+  "symbols": {
+    "Tile": {"draw": [{"rect": [0, 0, 70, 70], "fill": "#f06292", "line": "#1e1408", "lw": 2}]},
+    "NamedTile": {"extends": "Tile",
+                  "draw": [{"rect": [-20, 25, 110, 20], "text": "CRYSTAL", "size": 18, "color": "#1e1408", "hit": false}]},
+    "Drawer": {"draw": [{"rect": [0, 0, 120, 80], "fill": "#6b4a2a", "line": "#1e1408", "lw": 2}]},
+    "Note": {"draw": [{"rect": [120, 200, 360, 30], "text": "The bolt comes free", "size": 18, "color": "#f3d27a", "hit": false}]},
+    "Label": {"draw": [{"rect": [0, 0, 160, 40], "text": "tiny", "size": 20, "color": "#ffffff", "hit": false}]},
+    "Root": {
+      "frames": 5,
+      "autoplay": false,
+      "draw": [
+        {"rect": [0, 0, 800, 600], "fill": "#2b2420", "hit": false},
+        {"rect": [100, 100, 400, 250], "fill": "#3a3530", "line": "#1e1408", "lw": 4, "hit": false},
+        {"rect": [600, 100, 10, 60], "fill": "#f3e9d2", "hit": false},
+        {"rect": [600, 150, 50, 10], "fill": "#f3e9d2", "hit": false},
+        {"rect": [120, 290, 360, 30], "text": "Tap the cells", "size": 18, "color": "#ffffff", "hit": false},
+        {"rect": [120, 200, 360, 30], "text": "Two locks hold the door", "size": 18, "color": "#ffffff", "hit": false, "frames": 3},
+        {"rect": [120, 250, 360, 11], "text": "eleven", "size": 11, "color": "#ffffff", "hit": false},
+        {"rect": [110, 314, 380, 20], "fill": "#445566", "hit": false, "frames": 2}
+      ],
+      "children": [
+        {"name": "tile", "symbol": "Tile", "at": [130, 120], "frames": [1, 3]},
+        {"name": "tile", "symbol": "NamedTile", "at": [130, 120], "frames": 4},
+        {"name": "tile", "symbol": "Tile", "at": [130, 120], "frames": 5},
+        {"name": "note", "symbol": "Note", "at": [0, 0], "frames": 3},
+        {"name": "drawer", "symbol": "Drawer", "at": [380, 300], "frames": 4},
+        {"name": "small", "symbol": "Label", "at": [300, 150], "scale": [0.5, 0.5], "frames": 5}
+      ]
+    }
+  }
+})JSON";
+
+struct FramedScreen {
+    pf::Stage stage{pf::loadArtFromStrings({{"frames.json", kFrames}})};
+    pf::ClipPtr root = stage.createRoot();
+    explicit FramedScreen(int frame) { root->gotoAndStop(frame); }
+    std::vector<Offence> check(const Options& o = {}) {
+        static Measurer m;
+        return checkScreen(stage, m, o);
+    }
+};
+
 }  // namespace
+
+TEST(ArtCheck, TextsOverTextsOutsideTheirFramesAndTooSmall) {
+    struct Case {
+        int frame;
+        const char* kind;   // "" : the sound screen
+        const char* names;  // a part of the message
+    };
+    for (const Case& c : {
+             Case{1, "", ""},
+             Case{2, "hidden", "\"Tap the cells\" of root [Root frame 2] is touched at its edge by root [Root frame 2]"},
+             Case{3, "text over text",
+                  "\"Two locks hold the door\" of root [Root frame 3] lies under \"The bolt comes free\" of root/note [Note frame 1]"},
+             Case{4, "outside", "\"CRYSTAL\" of root/tile [NamedTile frame 1] reaches out of its frame, a panel of its own, by "},
+             Case{4, "outside", "root/drawer [Drawer frame 1] reaches out of its frame, a panel of root [Root], by 30 below"},
+             Case{5, "too small", "\"tiny\" of root/small [Label frame 1] is drawn at 10.0 px (size 20.0 at a scale of 0.5)"},
+         }) {
+        FramedScreen s(c.frame);
+        auto found = s.check();
+        if (*c.kind == '\0') {
+            EXPECT_TRUE(found.empty()) << "frame " << c.frame << ":\n" << list(found);
+            continue;
+        }
+        bool seen = false;
+        for (const auto& o : found) seen = seen || (o.kind == c.kind && o.what.find(c.names) != std::string::npos);
+        EXPECT_TRUE(seen) << "frame " << c.frame << ": no " << c.kind << " \"" << c.names << "\" in\n" << list(found);
+        EXPECT_EQ(found.size(), c.frame == 4 ? 2u : 1u) << "frame " << c.frame << ":\n" << list(found);
+    }
+}
+
+// A passing frame is judged for what lies over a text alone; an allowed cover lets a text over
+// a text pass as it lets a cover of a tap pass.
+TEST(ArtCheck, APassingFrameAndAnAllowedCoverOfAText) {
+    Options passing;
+    passing.passing = true;
+    ASSERT_EQ(FramedScreen(3).check(passing).size(), 1u) << list(FramedScreen(3).check(passing));
+    EXPECT_EQ(FramedScreen(3).check(passing)[0].kind, "text over text");
+    EXPECT_EQ(FramedScreen(2).check(passing).size(), 1u) << list(FramedScreen(2).check(passing));
+    for (int frame : {4, 5}) EXPECT_TRUE(FramedScreen(frame).check(passing).empty()) << list(FramedScreen(frame).check(passing));
+
+    Options allowed;
+    allowed.allowed = {{"root/note", "root", false, "the note is meant to cover the caption"}};
+    EXPECT_TRUE(FramedScreen(3).check(allowed).empty()) << list(FramedScreen(3).check(allowed));
+}
 
 TEST(ArtCheck, FindsEachFaultAndNamesIt) {
     struct Case {

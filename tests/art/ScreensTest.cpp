@@ -63,6 +63,17 @@ std::vector<Allowance> allowedCovers() {
         {"level ?", {L + "HomeMc", L + "Clip?/**", false, "the home dialog stands over the room under it"}},
         {"level ?", {L + "watch_vid", L + "Clip?/**", false, "the hint dialog stands over the room under it"}},
         {"level ?", {L + "popUp", L + "Clip?/**", false, "the network pop-up stands over the room under it"}},
+        // What moves over other things while it plays, as it is meant to.
+        {"level ? played",
+         {L + "called", "**", false, "the ghost of a dragged item follows the finger over whatever it passes"}},
+        {"level 1 played",
+         {L + "Clip1/m6/m6_1/m[0-9]", L + "Clip1/m6/m6_1/m[0-9]", false,
+          "two tiles of the ring trade places by sliding past each other"}},
+        {"level 1 played",
+         {L + "Clip2/m13/m13_1/m[0-9]", L + "Clip2/m13/m13_1/m[0-9]", false,
+          "two tiles of the ring trade places by sliding past each other"}},
+        {"level ? played",
+         {"root/nMc", "root/StartGameMc/**", false, "the end-of-level overlay comes over the finished level"}},
     };
 }
 
@@ -77,8 +88,8 @@ struct Meant {
 std::vector<Meant> meantFaults() {
     return {
         {"level 1",
-         "hidden: * of root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1 frame 2 \"a2\"] is drawn over by "
-         "root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1 frame 2 \"a2\"]",
+         "hidden: * of root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1] is drawn over by "
+         "root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1]",
          "the board's clue lies under its cloth until the player lifts the cloth"},
         {"level ? played", "overflow: \"LOADING...\" of root/Loadpan_mc/curtain [LoadCurtain frame 1] is cut: *",
          "the loading curtain slides up out of the window, its word with it"},
@@ -133,11 +144,15 @@ bool nameMatch(const std::string& pattern, const std::string& name) {
     return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
 
-// The offences found on one walk, each once, with the first screen it was found on, and the
-// exceptions that it met.
+std::string whereNow(const pf::Stage& stage);
+
+// The offences found on one walk, each once, with the first screen it was found on and the
+// number of screens it was found on, and the exceptions that it met. Besides the screens it is
+// shown, a walk looks at every frame that passes on a stage it watches (each frame tick that
+// changed the picture), for the faults of a passing frame (ArtCheck.h).
 class Findings {
 public:
-    explicit Findings(std::string walk) : walk_(std::move(walk)) {
+    explicit Findings(std::string walk) : walk_(std::move(walk)), after_("the start of " + walk_) {
         for (const Allowance& a : allowedCovers()) {
             options_.allowed.push_back(a.cover);
             allowedSeen_.push_back(a.seen);
@@ -146,9 +161,12 @@ public:
             allowedMet_.insert(static_cast<std::size_t>(&a - options_.allowed.data()));
         };
     }
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
 
     void look(const pf::Stage& stage, const std::string& screen) {
         ++screens_;
+        after_ = screen;
         // ESCAPE_ART_SHOTS=DIR: a picture of each screen looked at, to see what the check saw.
         if (const char* dir = std::getenv("ESCAPE_ART_SHOTS"); dir && *dir) {
             std::string file = screen;
@@ -156,20 +174,48 @@ public:
                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
             pf::writeScreenshot(stage, std::string(dir) + "/" + file + ".png");
         }
-        for (const Offence& o : checkScreen(stage, measurer(), options_)) {
-            const std::string key = o.kind + ": " + (o.key.empty() ? o.what : o.key);
-            if (isMeant(key)) continue;
-            auto& s = seen_[key];
-            if (s.second++ == 0) s.first = screen;
-        }
+        check(stage, screen, false);
     }
 
-    // The faults found and not listed, then the exceptions meant for this walk and not met.
+    // Every frame tick of the stage that changes what it draws is looked at as a passing frame.
+    void watch(pf::Stage& stage) {
+        stage.onEnterFrame(this, [this, &stage] {
+            if (!stage.dirty) return;
+            stage.dirty = false;
+            ++passing_;
+            check(stage, "a passing frame after " + after_ + ", then " + whereNow(stage), true);
+        });
+    }
+
+    // The faults found and not listed, by art file and by the screen first found on, then the
+    // exceptions meant for this walk and not met.
     std::string report() const {
         std::ostringstream out;
         if (!seen_.empty()) {
-            out << seen_.size() << " offences on " << screens_ << " screens of " << walk_ << ":\n";
-            for (const auto& [what, where] : seen_) out << "  " << what << "\n      on " << where.first << "\n";
+            std::map<std::string, int> kinds;
+            for (const auto& [key, s] : seen_) ++kinds[s.kind];
+            out << seen_.size() << " offences on " << screens_ << " screens and " << passing_ << " passing frames of "
+                << walk_ << " (";
+            for (auto it = kinds.begin(); it != kinds.end(); ++it)
+                out << (it == kinds.begin() ? "" : ", ") << it->first << " " << it->second;
+            out << "):\n";
+            // file -> screen (in the order first met) -> lines
+            std::map<std::string, std::map<int, std::pair<std::string, std::vector<std::string>>>> byFile;
+            std::map<std::string, int> fileCount;
+            for (const auto& [key, s] : seen_) {
+                auto& screen = byFile[s.file.empty() ? "(no file)" : s.file][s.order];
+                screen.first = s.screen;
+                screen.second.push_back(s.kind + ": " + s.what +
+                                        (s.count > 1 ? " [on " + std::to_string(s.count) + " screens]" : ""));
+                ++fileCount[s.file.empty() ? "(no file)" : s.file];
+            }
+            for (const auto& [file, screens] : byFile) {
+                out << "  " << file << " (" << fileCount[file] << "):\n";
+                for (const auto& [order, screen] : screens) {
+                    out << "    on " << screen.first << ":\n";
+                    for (const auto& line : screen.second) out << "      " << line << "\n";
+                }
+            }
         }
         for (std::size_t i = 0; i < meant_.size(); ++i)
             if (nameMatch(meant_[i].seen, walk_) && !meantMet_.count(i))
@@ -179,10 +225,37 @@ public:
             if (nameMatch(allowedSeen_[i], walk_) && !allowedMet_.count(i))
                 out << "an allowed cover that no screen of " << walk_ << " needs: " << options_.allowed[i].by << " over "
                     << options_.allowed[i].covered << " (" << options_.allowed[i].why << ")\n";
+        // ESCAPE_ART_FINDINGS=DIR: the report of each walk into a file of its own.
+        if (const char* dir = std::getenv("ESCAPE_ART_FINDINGS"); dir && *dir) {
+            std::string file = walk_;
+            for (char& ch : file)
+                if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '-';
+            if (FILE* f = std::fopen((std::string(dir) + "/" + file + ".txt").c_str(), "w")) {
+                const std::string text = out.str();
+                std::fwrite(text.data(), 1, text.size(), f);
+                std::fclose(f);
+            }
+        }
         return out.str();
     }
 
 private:
+    void check(const pf::Stage& stage, const std::string& screen, bool passing) {
+        options_.passing = passing;
+        for (const Offence& off : checkScreen(stage, measurer(), options_)) {
+            const std::string key = off.kind + ": " + (off.key.empty() ? off.what : off.key);
+            if (isMeant(key)) continue;
+            auto [it, fresh] = seen_.try_emplace(key);
+            Seen& s = it->second;
+            if (fresh) {
+                s = Seen{off.kind, off.what, off.file, screen, 0, 0};
+                auto [at, first] = screenOrder_.try_emplace(screen, static_cast<int>(screenOrder_.size()));
+                s.order = at->second;
+            }
+            ++s.count;
+        }
+    }
+
     bool isMeant(const std::string& key) {
         for (std::size_t i = 0; i < meant_.size(); ++i)
             if (starMatch(meant_[i].report, key)) {
@@ -192,14 +265,22 @@ private:
         return false;
     }
 
+    struct Seen {
+        std::string kind, what, file, screen;
+        int count = 0;
+        int order = 0;  // of the screen first found on
+    };
     std::string walk_;
+    std::string after_;  // the screen looked at last
     Options options_;
     std::vector<Meant> meant_ = meantFaults();
     std::set<std::size_t> meantMet_;
     std::vector<std::string> allowedSeen_;
     std::set<std::size_t> allowedMet_;
-    std::map<std::string, std::pair<std::string, int>> seen_;  // kind + what -> (screen, count)
+    std::map<std::string, Seen> seen_;  // kind + key
+    std::map<std::string, int> screenOrder_;
     int screens_ = 0;
+    int passing_ = 0;
 };
 
 // The whole game on recording fakes and virtual time.
@@ -242,6 +323,41 @@ struct Game {
     }
 };
 
+// Where the player stands: the root's screen or the level's page, the close-up, the inspection
+// window's entry and the dialogs open, and the time of play.
+std::string whereNow(const pf::Stage& stage) {
+    std::ostringstream out;
+    std::string where, extra;
+    auto number = [](const std::string& name, const char* prefix, const char* suffix) -> std::string {
+        const std::string p = prefix, x = suffix;
+        if (name.size() <= p.size() + x.size() || name.compare(0, p.size(), p) != 0 ||
+            name.compare(name.size() - x.size(), x.size(), x) != 0)
+            return "";
+        std::string n = name.substr(p.size(), name.size() - p.size() - x.size());
+        return n.find_first_not_of("0123456789") == std::string::npos ? n : "";
+    };
+    for (const ClipPtr& c : stage.displayList()) {
+        if (!c->shownOnStage()) continue;
+        const std::string& n = c->name();
+        const std::string label = c->currentFrameLabel();
+        const std::string at = " (frame " + std::to_string(c->currentFrame()) + (label.empty() ? "" : " \"" + label + "\"") + ")";
+        if (!number(n, "MainGameMc", "").empty()) {
+            const std::string l = c->currentLabel();
+            where = l == "PLAYPAGE" ? "play page" : l == "FinalPage" ? "final page" : "room view " + l;
+        } else if (std::string k = number(n, "m", "_1"); !k.empty()) {
+            extra += ", close-up " + k + at;
+        } else if (std::string e = number(n, "in_", ""); !e.empty() && c->parent() && c->parent()->name() == "IN_WIN_PAN") {
+            extra += ", inspection window entry " + e + at;
+        } else if (n == "HomeMc" || n == "watch_vid" || n == "popUp") {
+            extra += ", " + n;
+        }
+    }
+    if (where.empty() && stage.root()) where = "root screen " + stage.root()->currentLabel();
+    out.precision(1);
+    out << std::fixed << where << extra << ", at " << stage.now() / 1000 << " s";
+    return out.str();
+}
+
 std::string roomName(int level, int n) { return "level " + std::to_string(level) + ", room view a" + std::to_string(n); }
 
 // The hotspots m<K> of a room view, by their numbers.
@@ -260,6 +376,7 @@ void walkLevel(int level, Findings& f) {
     // The play page, its dialogs, the final page.
     {
         Game g;
+        f.watch(g.stage);
         g.enter(level);
         f.look(g.stage, L + ", play page");
         g.tap(g.level(level)->child("Play_level"));
@@ -277,6 +394,7 @@ void walkLevel(int level, Findings& f) {
     }
     {
         Game g;
+        f.watch(g.stage);
         g.enter(level);
         g.tap(g.level(level)->child("Play_level"));
         g.level(level)->gotoAndStop("FinalPage");
@@ -286,6 +404,7 @@ void walkLevel(int level, Findings& f) {
     // Each room view, each close-up at each of its labels.
     for (int n = 1; n <= 4; ++n) {
         Game g;
+        f.watch(g.stage);
         g.enter(level);
         g.tap(g.level(level)->child("Play_level"));
         ClipPtr stageClip = g.level(level);
@@ -319,6 +438,7 @@ void walkLevel(int level, Findings& f) {
     // Each entry of the inspection window.
     {
         Game g;
+        f.watch(g.stage);
         g.enter(level);
         g.tap(g.level(level)->child("Play_level"));
         LevelEngine& e = g.engine(level);
@@ -345,6 +465,7 @@ TEST(ArtOfTheGame, RootScreens) {
     ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
     Findings f("root screens");
     Game g;
+    f.watch(g.stage);
     f.look(g.stage, "loading screen");
     g.untilRoot("a2");
     f.look(g.stage, "play page");
@@ -375,12 +496,11 @@ TEST_P(ArtOfEachLevel, ThePlayedLevel) {
     ASSERT_TRUE(measurer().hasFont()) << "no font to measure texts with";
     Findings f("level " + std::to_string(GetParam()) + " played");
     Game g;
+    f.watch(g.stage);
     pf::ScriptDriver driver(g.stage, g.fakes);
     driver.screenshot = [](const std::string&) { return std::string(); };  // the check looks itself
     std::map<std::string, bool> looked;
-    int line = 0;
     driver.stopped = [&] {
-        ++line;
         // A screen under the input lock is one of an animation's passing frames.
         if (g.stage.inputLocked() || g.stage.pointerIsDown()) return false;
         // The same screen is looked at once.
@@ -390,7 +510,7 @@ TEST_P(ArtOfEachLevel, ThePlayedLevel) {
                 sig << c->path() << ':' << c->currentFrame() << ':' << c->x << ',' << c->y << ':' << c->text() << ';';
         if (!looked[sig.str()]) {
             looked[sig.str()] = true;
-            f.look(g.stage, "level " + std::to_string(GetParam()) + " played, before command " + std::to_string(line));
+            f.look(g.stage, "level " + std::to_string(GetParam()) + " played, " + whereNow(g.stage));
         }
         return false;
     };
