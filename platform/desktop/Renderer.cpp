@@ -320,7 +320,7 @@ void Renderer::adSteps(const AdScreen& ads, const Stage& stage) {
     }
     if (ads.interstitial || ads.video) {
         const bool video = ads.video;
-        fill(whole, stage_, video ? Color{0, 0, 0, 255} : Color{24, 28, 72, 240});
+        fill(whole, stage_, video ? Color{0, 0, 0, 255} : Color{24, 28, 72, 255});
         const double mid = stage.height() / 2, size = std::min(36.0, stage.width() / 14);
         text(video ? "Test video ad" : "Test full-screen ad", size, Color{255, 255, 255, 255}, Align::Center, true,
              Rect{0, mid - 1.6 * size, stage.width(), 1.6 * size}, stage_);

@@ -58,11 +58,11 @@ std::vector<Allowance> allowedCovers() {
          {"**/PAN_MC/LEFTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"}},
         {"level [123] played",
          {"**/PAN_MC/RIGHTARR", "**/PAN_MC/CONT_MC/md*", true, "the strip's arrows hide the items of the pages beside"}},
-        // A dialog stands over the level under it; never over another dialog, which must stay in
-        // sight and in reach (they stand apart).
-        {"level ?", {L + "HomeMc", L + "Clip?/**", false, "the home dialog stands over the room under it"}},
-        {"level ?", {L + "watch_vid", L + "Clip?/**", false, "the hint dialog stands over the room under it"}},
-        {"level ?", {L + "popUp", L + "Clip?/**", false, "the network pop-up stands over the room under it"}},
+        // A dialog stands in the middle and dims the whole level under it (the dim takes no
+        // taps); the hint dialog hides the home dialog under it wholly, as the pop-up hides both.
+        {"level ?", {L + "HomeMc", L + "**", false, "the home dialog dims the level under it"}},
+        {"level ?", {L + "watch_vid", L + "**", false, "the hint dialog dims the level under it"}},
+        {"level ?", {L + "popUp", L + "**", false, "the network pop-up dims the level under it"}},
         // What moves over other things while it plays, as it is meant to.
         {"level ? played",
          {L + "called", "**", false, "the ghost of a dragged item follows the finger over whatever it passes"}},
@@ -385,7 +385,9 @@ void walkLevel(int level, Findings& f) {
         f.look(g.stage, L + ", home dialog");
         g.tap(g.level(level)->child("HINT_BTN"));
         f.look(g.stage, L + ", home and hint dialogs");
+        g.tap(g.level(level)->descendant("watch_vid/vidNo_Btn"));
         g.tap(g.level(level)->descendant("HomeMc/hmeNoBtn"));
+        g.tap(g.level(level)->child("HINT_BTN"));
         f.look(g.stage, L + ", hint dialog");
         g.tap(g.level(level)->descendant("watch_vid/vidNo_Btn"));
         g.fakes.network.change(std::vector<pf::NetInterface>{{"eth0", false}});

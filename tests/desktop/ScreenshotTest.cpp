@@ -57,12 +57,12 @@ struct Scene {
 };
 
 // Draws the stage into an off-screen picture of the given size with the same renderer.
-Picture drawAt(const Stage& stage, int w, int h) {
+Picture drawAt(const Stage& stage, int w, int h, const AdScreen* ads = nullptr) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
     {
         Renderer renderer(r);
-        renderer.draw(stage, w, h);
+        renderer.draw(stage, w, h, ads);
         SDL_RenderFlush(r);
     }
     SDL_DestroyRenderer(r);
@@ -146,6 +146,20 @@ TEST(Renderer, AClipWithoutGlowHasNoRing) {
     scene.root->child("glowing")->setGlow(false);
     Picture pic = drawAt(scene.stage, 200, 150);
     EXPECT_TRUE(near(pic.at(159, 120), kBack)) << show(pic.at(159, 120));
+}
+
+TEST(Renderer, AFullScreenAdHidesTheWholeStage) {
+    Scene scene;
+    for (const bool video : {false, true}) {
+        AdScreen ads;
+        (video ? ads.video : ads.interstitial) = true;
+        Picture pic = drawAt(scene.stage, 200, 150, &ads);
+        ASSERT_TRUE(pic.ok());
+        const Color back = pic.at(5, 5);
+        // the panel, the yellow tile, the glowing ring and the field: nothing of them shows
+        for (auto [x, y] : {std::pair{20, 55}, {45, 95}, {159, 120}, {62, 138}, {120, 25}})
+            EXPECT_EQ(show(pic.at(x, y)), show(back)) << (video ? "video" : "interstitial") << " at " << x << "," << y;
+    }
 }
 
 TEST(Renderer, TheSceneMatchesTheExpectedPicture) {

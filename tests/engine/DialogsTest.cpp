@@ -1,6 +1,7 @@
 // The home and hint dialogs, the score and countdown, and the network check.
 #include <algorithm>
 
+#include "Cover.h"
 #include "EngineHarness.h"
 
 using enginetest::Harness;
@@ -76,6 +77,35 @@ tap vid_Btn
 expect watch_vid hidden
 )");
     EXPECT_FALSE(h.game().HOME_PRESSED);
+}
+
+// The dialogs and the network pop-up stand in the middle of the stage, one over another in
+// the order they stack, and each lays a dim over the whole level that takes no taps.
+TEST(Dialogs, EachStandsCentredOverADimThatTakesNoTaps) {
+    Harness h;
+    h.startRun();
+    RUN_OK(h, "tap HOME_BTN\ntap HINT_BTN\n");
+    h.stageClip()->child("popUp")->visible = true;
+    const pf::Rect whole{0, 0, 800, 600};
+    for (const char* name : {"HomeMc", "watch_vid", "popUp"}) {
+        pf::ClipPtr d = h.clip(name);
+        std::vector<pf::Rect> panels, dims;
+        for (const pf::Shape& s : d->symbol().shapes)
+            if (s.fill) (s.hit ? panels : dims).push_back(s.rect);
+        ASSERT_EQ(panels.size(), 1u) << name;
+        const pf::Point tl = d->localToGlobal({panels[0].x, panels[0].y});
+        EXPECT_DOUBLE_EQ(tl.x + panels[0].w / 2, 400) << name;
+        EXPECT_DOUBLE_EQ(tl.y + panels[0].h / 2, 300) << name;
+        ASSERT_EQ(dims.size(), 1u) << name;
+        const pf::Point at = d->localToGlobal({dims[0].x, dims[0].y});
+        EXPECT_TRUE(at.x <= whole.x && at.y <= whole.y && dims[0].w >= whole.w && dims[0].h >= whole.h) << name;
+    }
+    // the one on top hides the buttons of those under it wholly
+    for (const char* button : {"HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "watch_vid/vid_Btn", "watch_vid/vidNo_Btn"})
+        EXPECT_FALSE(pf::tapPoint(*h.clip(button), h.stage).found) << button;
+    // outside the panels the room still takes its taps
+    h.stageClip()->child("popUp")->visible = false;
+    RUN_OK(h, "tap Clip1/m1\nexpect m1 frame 2\ntap vidNo_Btn\ntap hmeNoBtn\nexpect HomeMc hidden\n");
 }
 
 TEST(Network, LostInARoomViewPausesAtOnceAndShowsThePopUpASecondLater) {

@@ -77,6 +77,31 @@ TEST(Level4A4Art, HotspotsScenesAndLooksHaveEveryLabelAndChildTheScriptsName) {
     EXPECT_GE(sym("L4A4_wheel5").frames, 5);
 }
 
+// The card reader spells zoom 21's setting as a word under the picture of each switch, each
+// picture where that switch stands on the board.
+TEST(Level4A4Art, TheCardReaderWritesEachSwitchsWordUnderIt) {
+    const int shown = *sym("L4_m22_1").frameOfLabel("a3");
+    std::vector<pf::Rect> words;
+    std::vector<std::string> said;
+    for (const pf::Shape& sh : sym("L4_m22_1").shapes)
+        if (sh.from <= shown && shown <= sh.to && (sh.text == "up" || sh.text == "down")) {
+            words.push_back(sh.rect);
+            said.push_back(sh.text);
+        }
+    ASSERT_EQ(words.size(), 8u);
+    std::vector<const pf::Placement*> switches;
+    for (const pf::Placement& p : sym("L4_m21_1").children)
+        if (p.name.size() == 2 && p.name[0] == 'c') switches.push_back(&p);
+    ASSERT_EQ(switches.size(), 8u);
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE("switch " + std::to_string(i + 1));
+        const pf::Placement& sw = *switches[i];
+        EXPECT_EQ(sw.name, "c" + std::to_string(i + 1));
+        EXPECT_DOUBLE_EQ(words[i].x + words[i].w / 2, sw.x + 30) << "the word stands under its switch";
+        EXPECT_EQ(said[i], Level4A4::Z21_DIAL.code[i + 1] == 1 ? "up" : "down");
+    }
+}
+
 // ============================================================================ the locks
 
 // Each lock, set to its code before its clue has been seen, stays shut with its elements
