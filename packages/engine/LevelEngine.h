@@ -475,7 +475,6 @@ private:
     void startIntervals();
     void cancelIntervals();
     void cancelPopUp();
-    bool popUpHere() const;
     void parkGhost();
     void hideDialogs();
     pf::ClipPtr scene(int zoom) const;  // m<Z>_1 of the open hotspot when it is zoom Z

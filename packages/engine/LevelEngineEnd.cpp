@@ -73,8 +73,6 @@ void LevelEngine::HINT_NO_FUN(const MouseEvent&) {
 
 // ---------------------------------------------------------------- network
 
-bool LevelEngine::popUpHere() const { return STAGE_CHILD("popUp") != nullptr; }
-
 void LevelEngine::cancelPopUp() {
     if (popUpTimer_) stage_->scheduler().cancel(popUpTimer_);
     popUpTimer_ = 0;

@@ -19,11 +19,7 @@ using pf::MouseEvent;
 
 namespace {
 
-using scripts::hit;
 using scripts::numbered;
-using scripts::roomClip;
-using scripts::setHit;
-using scripts::taken;
 using scripts::tapped;
 
 // The number in a child's name after its leading letter: c3 -> 3, f2 -> 2.

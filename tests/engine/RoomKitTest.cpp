@@ -114,19 +114,21 @@ TEST(RoomKit, AnInnerCloseUpSetsAndClearsBothDownFieldsTogether) {
 TEST(RoomKit, ASelfClosingZoomClosesOnlyItself) {
     Room r;
     LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
     // zoom 1 open when the time-out comes: it closes
     RUN_OK(r.h, "tap Clip1/m1\nexpect m1 frame 2\n");
     ASSERT_EQ(L.GME_TOPCOUNT, 1);
-    r.kit->zoomOutAfter(1, 300);
+    r.kit->closeWhenDone(1, kDone, 300);
     r.h.wait(400);
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
     // closed by hand and another zoom opened meanwhile: that one stays open
     RUN_OK(r.h, "tap Clip1/m1\n");
-    r.kit->zoomOutAfter(1, 300);
+    r.kit->closeWhenDone(1, kDone + 1, 300);
     RUN_OK(r.h, "tap DownBtn\ntap Clip1/m2\n");
     ASSERT_EQ(L.GME_TOPCOUNT, 2);
     r.h.wait(400);
     EXPECT_EQ(L.GME_TOPCOUNT, 2);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone + 1], 1);
 }
 
 // A zoom whose work is done closes itself once: one close however often its scene is set up
