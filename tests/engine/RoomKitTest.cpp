@@ -174,6 +174,28 @@ TEST(RoomKit, AZoomDoneClosesItselfOnceAndSetsItsFlag) {
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
 }
 
+// A close asked for again while one is pending (the scene set up afresh 100 ms on) adds
+// none: once the first has closed the zoom, the zoom opened again and the input another
+// animation holds stay as they are.
+TEST(RoomKit, ACloseAskedForAgainWhileOneIsPendingAddsNone) {
+    Room r;
+    LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    L.DisabledFunc();
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.h.wait(100);
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.h.wait(210);
+    ASSERT_EQ(L.GME_TOPCOUNT, 0) << "the first close came";
+    ASSERT_FALSE(r.h.stage().inputLocked());
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    L.DisabledFunc();
+    r.h.wait(200);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1) << "no second close";
+    EXPECT_TRUE(r.h.stage().inputLocked()) << "no second unlock";
+}
+
 // ============================================================================ dials
 
 TEST(Dial, AWheelStepsAndComesRoundAtTheEndOfItsTurn) {
