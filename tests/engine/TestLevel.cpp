@@ -57,13 +57,19 @@ LevelData TestLevel::DATA(LevelVariant variant) {
 TestLevel::TestLevel(LevelHost& root, const ClipPtr& stage, LevelVariant variant)
     : LevelEngine(root, stage, DATA(std::move(variant))) {}
 
-void TestLevel::ZOOM_SHOTS_FUN_1() { for (int n : {1, 2, 3}) Z_FUN(n, 1); }
+void TestLevel::ZOOM_SHOTS_FUN_1() {
+    pickUpArmedAtShots[1] = ROOM_CLIP(1)->child("obj1_0")->buttonMode;
+    for (int n : {1, 2, 3}) Z_FUN(n, 1);
+}
 void TestLevel::ZOOM_SHOTS_FUN_2() {
     Z_FUN(4, 2);
     PROP_FUN(9);
     PROP_FUN(10);
 }
-void TestLevel::ZOOM_SHOTS_FUN_3() { for (int n : {5, 6}) Z_FUN(n, 3); }
+void TestLevel::ZOOM_SHOTS_FUN_3() {
+    pickUpArmedAtShots[3] = ROOM_CLIP(3)->child("obj16_1")->buttonMode;
+    for (int n : {5, 6}) Z_FUN(n, 3);
+}
 void TestLevel::ZOOM_SHOTS_FUN_4() { for (int n : {7, 8}) Z_FUN(n, 4); }
 
 void TestLevel::ROOM_UNLOCK_FUN(int n) {

@@ -14,6 +14,8 @@
 // The Up arrow of room view a1 (to a3) opens once flag 2 is set. Tapping "lid" in zoom 3 opens an
 // inner close-up; tapping "exitBtn" in zoom 7 is the level's last step.
 
+#include <map>
+
 #include "LevelEngine.h"
 
 class TestLevel : public LevelEngine {
@@ -37,6 +39,9 @@ public:
     void ENDING_FUN();
 
     int roomViewsShown = 0;
+    // Per room view a1, a3: whether its first pick-up (obj1_0, obj16_1) was armed when its
+    // binders ran, the last time it was shown.
+    std::map<int, bool> pickUpArmedAtShots;
     void CLIP_1_FUN() override { ++roomViewsShown; LevelEngine::CLIP_1_FUN(); }
 
 private:
