@@ -169,9 +169,7 @@ void TileSwap::tap(const ClipPtr& tile, const std::function<void()>& afterSwap, 
 
 void TileSwap::slide(const ClipPtr& tile, double x, double y, std::function<void()> afterSwap) {
     // owned by the level, like its time-outs: a dropped level's slide is cancelled with it
-    const pf::Owner owner = static_cast<const LevelEngine*>(&E_);
-    E_.ROOT.stage().scheduler().tween(tile, data_.slideSeconds, x, y, pf::Easing::Default,
-                                      E_.GUARD([this, afterSwap] { slideEnded(afterSwap); }), owner);
+    E_.TWEEN(tile, data_.slideSeconds, x, y, [this, afterSwap] { slideEnded(afterSwap); });
 }
 
 void TileSwap::slideEnded(const std::function<void()>& afterSwap) {

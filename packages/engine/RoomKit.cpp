@@ -4,7 +4,6 @@
 #include <string>
 
 #include "LevelScripts.h"
-#include "Stage.h"
 
 using pf::ClipPtr;
 using scripts::numbered;
@@ -247,7 +246,7 @@ void RoomKit::rest(int n, const std::string& label, const std::vector<int>& item
 void RoomKit::closeWhenDone(int n, int doneFlag, double ms, bool keepLocked) {
     if (hit(doneFlag)) return;
     pf::TimerId& timer = closing_[n];
-    if (E.ROOT.stage().scheduler().pending(timer)) return;
+    if (E.PENDING(timer)) return;
     timer = E.AFTER(ms, [this, n, doneFlag, keepLocked] {
         setHit(doneFlag);
         if (!keepLocked) unlock();

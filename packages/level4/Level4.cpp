@@ -111,6 +111,9 @@ LevelData Level4::DATA() {
                rows::roomView(8, 12, {13}, true),
                rows::roomView(13, 18, {}, false),
                rows::roomView(19, 23, {18}, true)};
+
+    // The ending: no way back once the gate swings open.
+    d.ENDING.arrowsHidden = {"LeftBtn"};
     return d;
 }
 

@@ -20,11 +20,15 @@
 
 class TestLevel : public LevelEngine {
 public:
-    TestLevel(LevelHost& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant());
+    TestLevel(LevelHost& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant(),
+              LevelEnding ending = testEnding());
 
     // Level 1's slot and store, knowing every rule kind and moving with Up.
     static LevelVariant testVariant();
-    static LevelData DATA(LevelVariant variant);
+    // Down hidden once the escape is under way (the last step is made in zoom 7); a finished
+    // run resumed goes to its final page at once.
+    static LevelEnding testEnding();
+    static LevelData DATA(LevelVariant variant, LevelEnding ending = testEnding());
 
     void ZOOM_SHOTS_FUN_1() override;
     void ZOOM_SHOTS_FUN_2() override;
