@@ -83,9 +83,6 @@ public:
     void showEndOverlay() override;
     void restEndOverlay() override;
 
-    // True while the exit dialog is on screen.
-    bool exitDialogOpen() const { return exitDialogOpen_; }
-
 private:
     // ---- start-up and screens
     void StageInit();

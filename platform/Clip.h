@@ -164,7 +164,6 @@ public:
     void bindFrame(int frame, Handler fn);
     void bindLabel(const std::string& label, Handler fn);
     void unbindFrame(int frame);
-    bool hasFrameHandler(int frame) const { return scripts_.count(frame) != 0; }
 
     // ---- children, bottom first
     ClipPtr child(const std::string& name) const;

@@ -101,16 +101,6 @@ TapPoint tapPoint(const Clip& clip, const Stage& stage, int grid) {
     return out;
 }
 
-std::vector<Cover> coversOf(const Clip& clip, const Stage& stage, int grid) {
-    std::vector<Cover> covers;
-    const std::vector<Point> points = samplePoints(visiblePart(clip, stage), grid);
-    // The grid only: the centre is one of its points already or lies between them.
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (const Point& p = points[i]; inTapArea(clip, stage, p) && !reaches(clip, stage, p)) addCover(covers, stage.hitTest(p.x, p.y), p);
-    sortCovers(covers);
-    return covers;
-}
-
 std::string describeCovers(const std::vector<Cover>& covers) {
     std::string out;
     for (const auto& c : covers) {

@@ -50,8 +50,6 @@ struct TapPoint {
 };
 
 TapPoint tapPoint(const Clip& clip, const Stage& stage, int grid = kGrid);
-// The covers of the clip's whole tap area (every grid point looked at, found or not).
-std::vector<Cover> coversOf(const Clip& clip, const Stage& stage, int grid = kGrid);
 // "HomeMc/hmeYesBtn (12 points)" and the like, for messages.
 std::string describeCovers(const std::vector<Cover>& covers);
 

@@ -61,7 +61,6 @@ public:
     ~Stage();
 
     const Art& art() const { return *art_; }
-    std::shared_ptr<const Art> artPtr() const { return art_; }
     Services* services() const { return services_; }
     double width() const { return art_->width; }
     double height() const { return art_->height; }

@@ -113,6 +113,12 @@ pf::TimerId LevelEngine::AFTER(double ms, std::function<void()> fn) {
     return stage_->scheduler().setTimeout(ms, GUARD(std::move(fn)), this);
 }
 
+bool LevelEngine::PENDING(pf::TimerId id) const { return stage_->scheduler().pending(id); }
+
+void LevelEngine::TWEEN(const ClipPtr& clip, double seconds, double x, double y, std::function<void()> done) {
+    stage_->scheduler().tween(clip, seconds, x, y, pf::Easing::Default, GUARD(std::move(done)), this);
+}
+
 bool LevelEngine::AT_LABEL(const ClipPtr& clip, const std::string& label) {
     return clip && !label.empty() && clip->currentLabel() == label;
 }

@@ -235,6 +235,12 @@ struct LevelVariant {
     bool knowsZoomOrRoom = false;   // kind 4 (Level 4)
 };
 
+// How the level's ending hands over to the shell (LEVEL_COMPLETE_FUN, FINISHED_RUN_FUN).
+struct LevelEnding {
+    std::vector<std::string> arrowsHidden;  // the arrows hidden once the escape is under way
+    double finalPageMs = 0;                 // a finished run resumed: its wait before the final page
+};
+
 // ============================================================================ level data
 // A level's starting tables: the values at creation and after every reset.
 struct LevelData {
@@ -250,6 +256,7 @@ struct LevelData {
     std::vector<InWinObj> GME_IN_WIN_OBJ_ARR;     // [0] empty; [K] entry K's pick-ups
     std::vector<ZoomCondRow> ZOOM_COND_ARR;       // [0] empty; [Z] zoom Z's conditions
     std::vector<RoomView> ROOMS;                  // [0] unused; [1..4] room views a1..a4
+    LevelEnding ENDING;                           // the hand-off at the end of the level
 };
 
 // ============================================================================ the engine
@@ -452,11 +459,26 @@ public:
     // Entry k shown: the window stopped at "a<k>" and the labels of its scene in_<k> bound to
     // the handlers, as BIND_LABELS does (its "a1" handler, bound last, picks the entry's state).
     void OPEN_ENTRY(int k, const std::vector<std::function<void()>>& handlers);
-    // The level's escape is complete: the root's end-of-level overlay takes over (it plays
-    // from its "a2", and the ad sub-clip from its "a2" where there is one).
+    // The end of the level, handed over to the shell in one of two ways:
+    //  - played to its end: the escape under way, LEVEL_COMPLETE_FUN: input off until the
+    //    final page, the arrows of ENDING.arrowsHidden hidden, the root told the level is
+    //    complete (LevelCompletbg); then, once the escape is out, END_OVERLAY_FUN: the root's
+    //    end-of-level overlay takes over (it plays from its "a2", and the ad sub-clip from its
+    //    "a2" where there is one) and ends the run on the final page;
+    //  - a finished run resumed (its room view set up with the escape done), FINISHED_RUN_FUN:
+    //    after ENDING.finalPageMs (input off meanwhile; 0: at once) the run stops (REMOVE_LIST),
+    //    input comes on and the stage goes to its final page, without the overlay. Asked again
+    //    while its wait is pending, it waits once.
+    void LEVEL_COMPLETE_FUN();
     void END_OVERLAY_FUN();
+    void FINISHED_RUN_FUN();
     // A one-shot time-out owned by this object (cancelled when it is dropped).
     pf::TimerId AFTER(double ms, std::function<void()> fn);
+    // Whether a time-out started by AFTER is still to come.
+    bool PENDING(pf::TimerId id) const;
+    // Slides clip to (x, y) over `seconds`, owned by this object like its time-outs; done runs
+    // at the end (never once the object is dropped).
+    void TWEEN(const pf::ClipPtr& clip, double seconds, double x, double y, std::function<void()> done);
     // True when the clip stands on the frame that carries the label.
     static bool AT_LABEL(const pf::ClipPtr& clip, const std::string& label);
 
@@ -475,7 +497,6 @@ private:
     void startIntervals();
     void cancelIntervals();
     void cancelPopUp();
-    bool popUpHere() const;
     void parkGhost();
     void hideDialogs();
     pf::ClipPtr scene(int zoom) const;  // m<Z>_1 of the open hotspot when it is zoom Z
@@ -502,5 +523,6 @@ private:
     bool dragOpen_ = false;
     int finalRuns_ = 0;
     pf::TimerId popUpTimer_ = 0;
+    pf::TimerId finalPageTimer_ = 0;  // FINISHED_RUN_FUN's wait
     bool networkBound_ = false;
 };

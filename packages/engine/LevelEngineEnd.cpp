@@ -73,8 +73,6 @@ void LevelEngine::HINT_NO_FUN(const MouseEvent&) {
 
 // ---------------------------------------------------------------- network
 
-bool LevelEngine::popUpHere() const { return STAGE_CHILD("popUp") != nullptr; }
-
 void LevelEngine::cancelPopUp() {
     if (popUpTimer_) stage_->scheduler().cancel(popUpTimer_);
     popUpTimer_ = 0;
@@ -251,6 +249,26 @@ void LevelEngine::NextLevelFun(const MouseEvent&) {
     root.Level_next();
 }
 
+void LevelEngine::LEVEL_COMPLETE_FUN() {
+    DisabledFunc();
+    for (const std::string& name : START.ENDING.arrowsHidden)
+        if (ClipPtr arrow = STAGE_CHILD(name)) arrow->visible = false;
+    ROOT.LevelCompletbg = true;
+}
+
 void LevelEngine::END_OVERLAY_FUN() {
     ROOT.showEndOverlay();
+}
+
+void LevelEngine::FINISHED_RUN_FUN() {
+    auto toFinalPage = [this] {
+        REMOVE_LIST();
+        EnabledFunc();
+        GAME_LEVEL->gotoAndStop("FinalPage");
+    };
+    if (START.ENDING.finalPageMs <= 0) return toFinalPage();
+    DisabledFunc();
+    // The room view's set-up may ask again while the wait runs: one wait only.
+    if (PENDING(finalPageTimer_)) return;
+    finalPageTimer_ = AFTER(START.ENDING.finalPageMs, toFinalPage);
 }

@@ -20,29 +20,4 @@ int numberInName(const std::string& name) {
 
 int numberInName(const pf::ClipPtr& clip) { return clip ? numberInName(clip->name()) : 0; }
 
-bool hit(const LevelEngine& L, int f) { return L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) == 1; }
-
-void setHit(LevelEngine& L, int f) { L.HIT_ID_ARR.at(static_cast<std::size_t>(f)) = 1; }
-
-bool taken(const LevelEngine& L, int item, int piece) {
-    return L.OBJECTTAKE_ARR.at(static_cast<std::size_t>(item)).at(static_cast<std::size_t>(piece)) == 1;
-}
-
-pf::ClipPtr roomClip(const LevelEngine& L, int room) {
-    pf::ClipPtr clip = L.ROOM_CLIP(room);
-    if (!clip) throw pf::ClipError(L.GAME_LEVEL->path() + ": no child Clip" + std::to_string(room) + " on the frame shown");
-    return clip;
-}
-
-pf::ClipPtr hotspot(const std::vector<pf::ClipPtr>& zoomClips, int n) { return zoomClips.at(static_cast<std::size_t>(n)); }
-
-pf::ClipPtr zoomScene(const pf::ClipPtr& hotspot, int n) {
-    return hotspot ? hotspot->findChild(numbered("m", n) + "_1") : nullptr;
-}
-
-pf::ClipPtr zoomSceneChild(const pf::ClipPtr& hotspot, int n, const std::string& name) {
-    pf::ClipPtr s = zoomScene(hotspot, n);
-    return s ? s->child(name) : nullptr;
-}
-
 }  // namespace scripts

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <memory>
 
+#include "LevelScripts.h"
+
 using pf::ClipPtr;
+using scripts::numbered;
 
 namespace puzzle {
 
 namespace {
-
-std::string named(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
@@ -20,7 +21,7 @@ std::size_t at(int i) { return static_cast<std::size_t>(i); }
 void arm(LevelEngine& E, const ClipPtr& scene, const Dial& dial, const std::string& key, TapFn fn) {
     if (!scene) return;
     for (int i = 1; i <= dial.wheels(); ++i) {
-        ClipPtr wheel = scene->child(named(dial.wheel, i));
+        ClipPtr wheel = scene->child(numbered(dial.wheel, i));
         wheel->num = i;
         wheel->gotoAndStop(1);
         E.ARM(wheel, key, fn);
@@ -29,7 +30,7 @@ void arm(LevelEngine& E, const ClipPtr& scene, const Dial& dial, const std::stri
 
 void disarm(LevelEngine& E, const ClipPtr& scene, const Dial& dial, const std::string& key) {
     if (!scene) return;
-    for (int i = 1; i <= dial.wheels(); ++i) E.DISARM(scene->findChild(named(dial.wheel, i)), key);
+    for (int i = 1; i <= dial.wheels(); ++i) E.DISARM(scene->findChild(numbered(dial.wheel, i)), key);
 }
 
 void turn(const ClipPtr& wheel, const Dial& dial) {
@@ -42,7 +43,7 @@ void turn(const ClipPtr& wheel, const Dial& dial) {
 bool solved(const ClipPtr& scene, const Dial& dial) {
     if (!scene) return false;
     for (int i = 1; i <= dial.wheels(); ++i) {
-        ClipPtr wheel = scene->findChild(named(dial.wheel, i));
+        ClipPtr wheel = scene->findChild(numbered(dial.wheel, i));
         if (!wheel || wheel->currentFrame() != dial.code[at(i)]) return false;
     }
     return true;
@@ -55,7 +56,7 @@ void arm(LevelEngine& E, const ClipPtr& scene, const Order& order, OrderCount& c
     count = {};
     if (!scene) return;
     for (int i = 1; i <= order.buttons; ++i) {
-        ClipPtr button = scene->child(named("c", i));
+        ClipPtr button = scene->child(numbered("c", i));
         button->num = i;
         button->gotoAndStop(1);
         E.ARM(button, key, fn);
@@ -64,7 +65,7 @@ void arm(LevelEngine& E, const ClipPtr& scene, const Order& order, OrderCount& c
 
 void disarm(LevelEngine& E, const ClipPtr& scene, const Order& order, const std::string& key) {
     if (!scene) return;
-    for (int i = 1; i <= order.buttons; ++i) E.DISARM(scene->findChild(named("c", i)), key);
+    for (int i = 1; i <= order.buttons; ++i) E.DISARM(scene->findChild(numbered("c", i)), key);
 }
 
 Press press(LevelEngine& E, const ClipPtr& scene, const ClipPtr& button, const Order& order, OrderCount& count,
@@ -94,7 +95,7 @@ Press press(LevelEngine& E, const ClipPtr& scene, const ClipPtr& button, const O
     }
     if (count.clicks >= order.presses()) {
         // a wrong attempt shows itself only at its end: every button back up, a new attempt
-        for (int i = 1; i <= order.buttons; ++i) scene->child(named("c", i))->gotoAndStop(1);
+        for (int i = 1; i <= order.buttons; ++i) scene->child(numbered("c", i))->gotoAndStop(1);
         count = {};
         return Press::Wrong;
     }
@@ -119,7 +120,7 @@ void TileSwap::deal(const ClipPtr& scene, TapFn fn) {
     clear();
     if (!scene) return;
     for (int i = 1; i <= data_.tiles(); ++i) {
-        ClipPtr tile = scene->child(named(data_.tile, i));
+        ClipPtr tile = scene->child(numbered(data_.tile, i));
         tile->gotoAndStop(data_.dealt[at(i)]);
         tile->num = i;
         tile->dx = tile->x;
@@ -168,9 +169,7 @@ void TileSwap::tap(const ClipPtr& tile, const std::function<void()>& afterSwap, 
 
 void TileSwap::slide(const ClipPtr& tile, double x, double y, std::function<void()> afterSwap) {
     // owned by the level, like its time-outs: a dropped level's slide is cancelled with it
-    const pf::Owner owner = static_cast<const LevelEngine*>(&E_);
-    E_.ROOT.stage().scheduler().tween(tile, data_.slideSeconds, x, y, pf::Easing::Default,
-                                      E_.GUARD([this, afterSwap] { slideEnded(afterSwap); }), owner);
+    E_.TWEEN(tile, data_.slideSeconds, x, y, [this, afterSwap] { slideEnded(afterSwap); });
 }
 
 void TileSwap::slideEnded(const std::function<void()>& afterSwap) {
@@ -196,7 +195,7 @@ void TileSwap::slideEnded(const std::function<void()>& afterSwap) {
 bool TileSwap::solved(const ClipPtr& scene) const {
     if (!scene) return false;
     for (int i = 1; i <= data_.tiles(); ++i) {
-        ClipPtr tile = scene->findChild(named(data_.tile, i));
+        ClipPtr tile = scene->findChild(numbered(data_.tile, i));
         if (!tile || tile->currentFrame() != data_.solution[at(i)]) return false;
     }
     return true;
@@ -204,7 +203,7 @@ bool TileSwap::solved(const ClipPtr& scene) const {
 
 void TileSwap::disarm(const ClipPtr& scene) {
     if (!scene) return;
-    for (int i = 1; i <= data_.tiles(); ++i) E_.DISARM(scene->findChild(named(data_.tile, i)), key_);
+    for (int i = 1; i <= data_.tiles(); ++i) E_.DISARM(scene->findChild(numbered(data_.tile, i)), key_);
 }
 
 }  // namespace puzzle

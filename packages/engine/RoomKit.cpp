@@ -3,15 +3,10 @@
 #include <cstddef>
 #include <string>
 
-#include "Stage.h"
+#include "LevelScripts.h"
 
 using pf::ClipPtr;
-
-namespace {
-
-std::string named(const std::string& prefix, int n) { return prefix + std::to_string(n); }
-
-}  // namespace
+using scripts::numbered;
 
 RoomKit::RoomKit(LevelEngine& level, std::vector<ClipPtr>& hotspots, int room) : E(level), Z_(hotspots), room_(room) {}
 
@@ -20,7 +15,7 @@ RoomKit::RoomKit(LevelEngine& level, std::vector<ClipPtr>& hotspots, int room) :
 ClipPtr RoomKit::bindHotspotTo(int n, const std::vector<Handler>& labels) {
     ClipPtr r = room();
     if (!r) return nullptr;  // the room view has been left meanwhile
-    ClipPtr m = r->child(named("m", n));
+    ClipPtr m = r->child(numbered("m", n));
     Z_.at(static_cast<std::size_t>(n)) = m;
     E.BIND_LABELS(m, labels);
     return m;
@@ -30,7 +25,7 @@ ClipPtr RoomKit::openSceneTo(int n, const std::vector<Handler>& labels) {
     ClipPtr m = hotspot(n);
     if (!m) return nullptr;
     m->gotoAndStop("a2");
-    ClipPtr s = m->child(named("m", n) + "_1");
+    ClipPtr s = m->child(numbered("m", n) + "_1");
     E.BIND_LABELS(s, labels);
     return s;
 }
@@ -41,7 +36,7 @@ ClipPtr RoomKit::hotspot(int n) const { return Z_.at(static_cast<std::size_t>(n)
 
 ClipPtr RoomKit::scene(int n) const {
     ClipPtr m = hotspot(n);
-    return m ? m->findChild(named("m", n) + "_1") : nullptr;
+    return m ? m->findChild(numbered("m", n) + "_1") : nullptr;
 }
 
 ClipPtr RoomKit::sceneChild(int n, const std::string& name) const {
@@ -87,7 +82,7 @@ ClipPtr RoomKit::closedLookAt(int n, const std::string& look, int item, int piec
     ClipPtr m = hotspot(n);
     if (!m) return nullptr;
     m->gotoAndStop("a1");
-    ClipPtr c = m->child(named("m", n) + "_2");
+    ClipPtr c = m->child(numbered("m", n) + "_2");
     c->gotoAndStop(look);
     if (item) hideTaken(c, item, piece);
     return c;
@@ -95,12 +90,12 @@ ClipPtr RoomKit::closedLookAt(int n, const std::string& look, int item, int piec
 
 ClipPtr RoomKit::lookOf(int n) const {
     ClipPtr m = hotspot(n);
-    return m ? m->findChild(named("m", n) + "_2") : nullptr;
+    return m ? m->findChild(numbered("m", n) + "_2") : nullptr;
 }
 
 void RoomKit::hideTaken(const ClipPtr& clip, int item, int piece) {
     if (!clip || !taken(item, piece == 0 ? 1 : piece)) return;
-    show(clip, named("obj", item) + "_" + std::to_string(piece), false);
+    show(clip, numbered("obj", item) + "_" + std::to_string(piece), false);
 }
 
 // ============================================================================ flags
@@ -250,16 +245,10 @@ void RoomKit::rest(int n, const std::string& label, const std::vector<int>& item
 
 // ============================================================================ zooms that close themselves
 
-pf::TimerId RoomKit::zoomOutAfter(int n, double ms) {
-    return E.AFTER(ms, [this, n] {
-        if (E.GME_TOPCOUNT == n) E.DOWN_SET_FUN();
-    });
-}
-
 void RoomKit::closeWhenDone(int n, int doneFlag, double ms, bool keepLocked) {
     if (hit(doneFlag)) return;
     pf::TimerId& timer = closing_[n];
-    if (E.ROOT.stage().scheduler().pending(timer)) return;
+    if (E.PENDING(timer)) return;
     timer = E.AFTER(ms, [this, n, doneFlag, keepLocked] {
         setHit(doneFlag);
         if (!keepLocked) unlock();
@@ -273,7 +262,9 @@ void RoomKit::closeWhenDone(int n, int doneFlag, double ms, bool keepLocked) {
 void RoomKit::closeOnceDone(int n, int doneFlag, double ms) {
     if (hit(doneFlag)) return;
     setHit(doneFlag);
-    zoomOutAfter(n, ms);
+    E.AFTER(ms, [this, n] {
+        if (E.GME_TOPCOUNT == n) E.DOWN_SET_FUN();
+    });
 }
 
 void RoomKit::playSceneAfter(int n, double ms, const std::string& label, bool thenUnlock) {

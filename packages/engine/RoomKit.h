@@ -173,8 +173,6 @@ public:
     void rest(int n, const std::string& label, const std::vector<int>& items = {});
 
     // ------------------------------------------------------------------ zooms that close themselves
-    // Rule 6: after ms, Down is pressed for zoom n when it is still the open one.
-    pf::TimerId zoomOutAfter(int n, double ms);
     // Rule 6, for a zoom whose work is done, once per run: unless doneFlag is set already,
     // after ms doneFlag is set, input comes on (unless keepLocked) and zoom n closes when it is
     // still the open one; closed by hand meanwhile while this room view shows, the room view

@@ -127,6 +127,9 @@ LevelData Level1::DATA() {
 
     // Room views: hotspot range and the items lying in the room.
     d.ROOMS = {{}, roomView(1, 10, {2, 3}), roomView(11, 16, {31}), roomView(17, 23, {30, 33}), roomView(24, 32, {})};
+
+    // The ending: a finished run resumed shows the open door for 300 ms before its final page.
+    d.ENDING.finalPageMs = 300;
     return d;
 }
 

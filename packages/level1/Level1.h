@@ -6,7 +6,6 @@
 // room view live in their own classes (Level1A1 .. Level1A4), members of the level, which
 // reach the level's tables and engine calls through their reference to it.
 
-#include <cstdint>
 #include <vector>
 
 #include "Clip.h"
@@ -99,24 +98,6 @@ enum Flag : int {
 #include "Level1A3.h"
 #include "Level1A4.h"
 
-// The glow that marks a selected tile in the swap puzzles of zooms 6 and 13.
-struct GlowFilter {
-    std::uint32_t color = 0xFFFFFF;
-    double alpha = 1;
-    double blurX = 5, blurY = 5;
-    double strength = 2;
-    int quality = 1;
-    bool inner = false;
-    bool knockout = false;
-
-    void apply(const pf::ClipPtr& clip) const {
-        if (clip) clip->setGlow(true);
-    }
-    void remove(const pf::ClipPtr& clip) const {
-        if (clip) clip->setGlow(false);
-    }
-};
-
 class Level1 : public LevelEngine {
 public:
     Level1(LevelHost& root, const pf::ClipPtr& stage) : LevelEngine(root, stage, DATA()) {}
@@ -173,14 +154,6 @@ public:
     std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(34);
     // The shared states of the window entries in_<k>.
     RoomKit entries{*this, Z_CLIP, 0};
-    GlowFilter glow;
-    // Gives the clip the shared glow, or takes it away.
-    void setGlow(const pf::ClipPtr& clip, bool on) const {
-        if (on)
-            glow.apply(clip);
-        else
-            glow.remove(clip);
-    }
 
     // ------------------------------------------------------------------ the room views' scenes
     Level1A1 a1{*this};

@@ -6,8 +6,6 @@
 
 #include "Level1.h"
 #include "LevelScripts.h"
-#include "Scheduler.h"
-#include "Stage.h"
 
 using namespace level1;
 using pf::ClipPtr;
@@ -76,8 +74,7 @@ void Level1A4::Z_25_CLIP_FUN_3() {
 void Level1A4::Z_25_CLIP_FUN_4() {
     hotspot(25)->gotoAndPlay("a4");
     setHit(F_DOOR_OPEN);
-    lock();
-    L.ROOT.LevelCompletbg = true;
+    L.LEVEL_COMPLETE_FUN();
 }
 
 // Wide open: the root's end-of-level overlay takes over.
@@ -90,13 +87,8 @@ void Level1A4::Z_25_CLIP_FUN_5() {
 // The door found open when the room view is set up (a finished run resumed): the final page
 // follows without the overlay.
 void Level1A4::Z_25_CLIP_FUN_6() {
-    lock();
     hotspot(25)->gotoAndStop("a6");
-    L.AFTER(FLASH_MS, [this] {
-        L.REMOVE_LIST();
-        unlock();
-        L.GAME_LEVEL->gotoAndStop("FinalPage");
-    });
+    L.FINISHED_RUN_FUN();
 }
 
 void Level1A4::Z_25_CLIP_SUB_FUN_1() {
@@ -250,9 +242,7 @@ void Level1A4::moveToken(const ClipPtr& token, const char* markerPrefix, int cou
     if (!token || !marker) return;
     lock();
     // Owned by the level, like its time-outs: a dropped level's tween is cancelled with it.
-    const LevelEngine& owner = L;
-    L.ROOT.stage().scheduler().tween(token, TOKEN_SECONDS, marker->x, marker->y, pf::Easing::Default,
-                                     L.GUARD([this] { checkfun(); }), &owner);
+    L.TWEEN(token, TOKEN_SECONDS, marker->x, marker->y, [this] { checkfun(); });
 }
 
 void Level1A4::NumberFunDone1() {

@@ -121,6 +121,9 @@ LevelData Level2::DATA() {
 
     // Room views: hotspot range and the items lying in the room.
     d.ROOMS = {{}, roomView(1, 8, {2}), roomView(9, 15, {29}), roomView(16, 22, {20}), roomView(23, 28, {26, 27})};
+
+    // The ending: a finished run resumed shows the open door for 300 ms before its final page.
+    d.ENDING.finalPageMs = 300;
     return d;
 }
 

@@ -7,7 +7,6 @@
 
 #include "Level2.h"
 #include "LevelScripts.h"
-#include "Stage.h"
 
 using namespace level2;
 using pf::ClipPtr;
@@ -120,7 +119,7 @@ void Level2A4::Z_27_CLIP_FUN_3() {
 
 // Wide open: the level is complete and the root's end-of-level overlay takes over.
 void Level2A4::Z_27_CLIP_FUN_4() {
-    L.ROOT.LevelCompletbg = true;
+    L.LEVEL_COMPLETE_FUN();
     setHit(F_LEVEL_DONE);
     hotspot(27)->gotoAndStop("a4");
     L.END_OVERLAY_FUN();
@@ -131,14 +130,7 @@ void Level2A4::Z_27_CLIP_FUN_4() {
 void Level2A4::Z_27_CLIP_FUN_5() {
     hotspot(27)->gotoAndStop("a5");
     setHit(F_LEVEL_DONE);
-    lock();
-    // The room view's set-up binds this label while the door stands on it: one time-out only.
-    if (L.ROOT.stage().scheduler().pending(finalTimer_)) return;
-    finalTimer_ = L.AFTER(FINAL_PAGE_MS, [this] {
-        L.REMOVE_LIST();
-        unlock();
-        L.GAME_LEVEL->gotoAndStop("FinalPage");
-    });
+    L.FINISHED_RUN_FUN();  // bound again by each set-up of the room view: one wait only
 }
 
 // Waits for the key.

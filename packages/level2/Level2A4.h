@@ -20,7 +20,6 @@
 #include "Clip.h"
 #include "Puzzles.h"
 #include "RoomKit.h"
-#include "Scheduler.h"
 
 class Level2;
 
@@ -98,10 +97,8 @@ public:
         int offer;
     };
     static const std::array<DropZoom, 4> DROP_ZOOMS;
-    // The waits of the way out: the zoom closes itself after the key has turned, and a
-    // finished run resumed shows its final page after the open door.
+    // The wait of the way out: the zoom closes itself after the key has turned.
     static constexpr double EXIT_CLOSE_MS = 300;
-    static constexpr double FINAL_PAGE_MS = 300;
 
 private:
     static const DropZoom& dropZoom(int n);
@@ -112,6 +109,4 @@ private:
     void dropWaits(int n);        // "a1" of the scene
     void dropPlays();             // "a2" of the scene
     void dropGives(int n);        // "a3" of the scene
-
-    pf::TimerId finalTimer_ = 0;  // the final page's time-out of a resumed, finished run
 };

@@ -120,6 +120,9 @@ LevelData Level3::DATA() {
                roomView(7, 12, {6, 9, 26, 27}),
                roomView(13, 20, {15}),
                roomView(22, 26, {19, 20})};
+
+    // The ending: no way back once the escape is under way.
+    d.ENDING.arrowsHidden = {"RightBtn", "LeftBtn"};
     return d;
 }
 

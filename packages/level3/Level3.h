@@ -2,13 +2,11 @@
 // Level 3: the third level's content on the level engine, for the stage clip MainGameMc3.
 //
 // This class holds the level's starting tables (DATA), the room-view hooks, the three
-// inspection-window entries, the shared glow and the clip references of its hotspots and
-// props. The zoom scenes of each room view live in their own classes (Level3A1 .. Level3A4),
-// members of the level, which reach the level's tables and engine calls through their
-// reference to it.
+// inspection-window entries and the clip references of its hotspots and props. The zoom
+// scenes of each room view live in their own classes (Level3A1 .. Level3A4), members of the
+// level, which reach the level's tables and engine calls through their reference to it.
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "Clip.h"
@@ -55,25 +53,6 @@ inline constexpr std::array<ItemLook, 30> L3_ITEM_LOOK{{
     {"GEM", "#9370db"},      // 28 zoom 20, into zoom 24
     {"STONE", "#bc8f8f"},    // 29 lies nowhere: never in the strip
 }};
-
-// The glow that marks a pressed button of zoom 9 and a chosen tile of zoom 20's swap puzzle:
-// yellow, alpha 1, blur 5 by 5, strength 2, quality 1, neither inner nor knockout.
-struct Level3Glow {
-    std::uint32_t color = 0xFFFF00;
-    double alpha = 1;
-    double blurX = 5, blurY = 5;
-    double strength = 2;
-    int quality = 1;
-    bool inner = false;
-    bool knockout = false;
-
-    void apply(const pf::ClipPtr& clip) const {
-        if (clip) clip->setGlow(true);
-    }
-    void remove(const pf::ClipPtr& clip) const {
-        if (clip) clip->setGlow(false);
-    }
-};
 
 namespace level3 {
 
@@ -177,14 +156,6 @@ public:
     std::vector<pf::ClipPtr> Z_CLIP = std::vector<pf::ClipPtr>(29);
     // The shared states of the window entries in_<k>.
     RoomKit entries{*this, Z_CLIP, 0};
-    Level3Glow glow;
-    // Gives the clip the shared glow, or takes it away.
-    void setGlow(const pf::ClipPtr& clip, bool on) const {
-        if (on)
-            glow.apply(clip);
-        else
-            glow.remove(clip);
-    }
 
     // ------------------------------------------------------------------ the room views' scenes
     Level3A1 a1{*this};

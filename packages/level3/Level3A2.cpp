@@ -138,7 +138,7 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
     Z9_ORDER_CLIP = button;
     lock();
     L.AFTER(Z9_PRESS_MS, [this] { checkfun(); });
-    L.glow.apply(button);
+    button->setGlow(true);
 
     ++Z9_CLICK_COUNT;
     // A press matches only once item 10 has shown the order in zoom 6.
@@ -159,7 +159,7 @@ void Level3A2::Z9_ORDER_CLICK(const MouseEvent& e) {
 
 void Level3A2::checkfun() {
     unlock();
-    if (Z9_ORDER_CLIP) L.glow.remove(Z9_ORDER_CLIP);
+    if (Z9_ORDER_CLIP) Z9_ORDER_CLIP->setGlow(false);
     Z9_ORDER_CLIP = nullptr;
 }
 

@@ -7,7 +7,6 @@
 
 #include "Level3.h"
 #include "LevelScripts.h"
-#include "Stage.h"
 
 using namespace level3;
 using pf::ClipPtr;
@@ -215,11 +214,8 @@ void Level3A4::Z_28_CLIP_FUN_1() {
 
 // The escape: no input and no arrows until the root's overlay has handed over.
 void Level3A4::Z_28_CLIP_FUN_2() {
-    lock();
     setHit(F_ESCAPE);
-    if (ClipPtr right = L.STAGE_CHILD("RightBtn")) right->visible = false;
-    if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
-    L.ROOT.LevelCompletbg = true;
+    L.LEVEL_COMPLETE_FUN();
 }
 
 // Out: the root's end-of-level overlay takes over and ends the run on the final page.
@@ -230,7 +226,5 @@ void Level3A4::Z_28_CLIP_FUN_3() {
 
 void Level3A4::Z_28_CLIP_FUN_4() {
     goTo(hotspot(28), "a4");
-    unlock();
-    L.REMOVE_LIST();
-    L.GAME_LEVEL->gotoAndStop("FinalPage");
+    L.FINISHED_RUN_FUN();
 }

@@ -112,36 +112,22 @@ LevelData Level4::DATA() {
                rows::roomView(8, 12, {13}, true),
                rows::roomView(13, 18, {}, false),
                rows::roomView(19, 23, {18}, true)};
+
+    // The ending: no way back once the gate swings open.
+    d.ENDING.arrowsHidden = {"LeftBtn"};
     return d;
 }
 
 // ============================================================================ room views
 
-void Level4::roomView(int n) {
-    const std::string label = "a" + std::to_string(n);
-    GAME_LEVEL->gotoAndStop(label);
-    GME_FRAME = GAME_LEVEL->currentFrame();
+void Level4::ROOM_UNLOCK_FUN(int n) {
+    if (n != 2) return;
     // Room view a2: the way up shows once zoom 12's closed look has opened it.
-    if (n == 2 && HIT_ID_ARR[level4::F_WAY_UP_OPEN] == 1) GME_BTNARR[3][3] = 1;
-    BTN_VISIBLE_FUN();
-    pf::ClipPtr room = GAME_LEVEL->child("Clip" + std::to_string(n));
-    const RoomView& rv = START.ROOMS[static_cast<std::size_t>(n)];
-    if (GME_TOPCOUNT > 0) {
-        // a zoom of this room view was open when the run was saved: it opens again
-        GME_CLIP = room->child("m" + std::to_string(GME_TOPCOUNT));
-        ZOOM_RE_SET_FUN(room);
-    } else {
-        ZOOM_CALL_FUN(room, rv.first, rv.last);
+    if (HIT_ID_ARR[level4::F_WAY_UP_OPEN] == 1 && GME_BTNARR[3][3] == 0) {
+        GME_BTNARR[3][3] = 1;
+        BTN_VISIBLE_FUN();
     }
-    ZOOM_SHOTS_FUN(n);
-    if (!rv.items.empty()) SINGLE_OBJECT_PROC_FUN(room, rv.items);
-    HINT_HOME_FUN();
 }
-
-void Level4::CLIP_1_FUN() { roomView(1); }
-void Level4::CLIP_2_FUN() { roomView(2); }
-void Level4::CLIP_3_FUN() { roomView(3); }
-void Level4::CLIP_4_FUN() { roomView(4); }
 
 void Level4::ZOOM_SHOTS_FUN_1() {
     a1.Z_1_FUN();

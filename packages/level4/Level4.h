@@ -110,12 +110,9 @@ public:
     static LevelData DATA();
 
     // ------------------------------------------------------------------ room views
-    // Each room view: stop, GME_FRAME, arrows (a2's Up arrow once flag 24 is set), the
-    // restored zoom or the armed hotspots, the binders, the room's pick-up, the buttons.
-    void CLIP_1_FUN() override;
-    void CLIP_2_FUN() override;
-    void CLIP_3_FUN() override;
-    void CLIP_4_FUN() override;
+    // Room view a2 shows its Up arrow once zoom 12's closed look has opened the way (flag 24).
+    // The room's pick-ups are armed after its binders (ROOMS).
+    void ROOM_UNLOCK_FUN(int n) override;
     void ZOOM_SHOTS_FUN_1() override;  // a1.Z_1_FUN .. a1.Z_7_FUN
     void ZOOM_SHOTS_FUN_2() override;  // a2.Z_8_FUN, Z_9_FUN, Z_10_FUN, Z_12_FUN, Z_11_FUN, Z_24_FUN
     void ZOOM_SHOTS_FUN_3() override;  // a3.Z_13_FUN .. a3.Z_18_FUN, a3.Z_25_FUN
@@ -167,7 +164,5 @@ public:
     Level4A4 a4{*this};
 
 private:
-    // The room-view sequence shared by the four room views.
-    void roomView(int n);
     void tapEntryClick(int k, const char* clickKey);
 };

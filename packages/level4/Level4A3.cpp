@@ -7,7 +7,6 @@
 
 #include "Level4.h"
 #include "LevelScripts.h"
-#include "Stage.h"
 
 using namespace level4;
 using pf::ClipPtr;
@@ -326,10 +325,8 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_1() {
 
 // The gate swings open: no way back, the level is complete.
 void Level4A3::Z_18_CLIP_SUB2_FUN_2() {
-    lock();
-    if (ClipPtr left = L.STAGE_CHILD("LeftBtn")) left->visible = false;
     setHit(F_ESCAPED);
-    L.ROOT.LevelCompletbg = true;
+    L.LEVEL_COMPLETE_FUN();
 }
 
 // Wide open: the root's end-of-level overlay takes over and ends with the final page.
@@ -341,10 +338,8 @@ void Level4A3::Z_18_CLIP_SUB2_FUN_3() {
 // The gate found open when the room view is set up (a finished run resumed): the final page
 // at once, without the overlay.
 void Level4A3::Z_18_CLIP_SUB2_FUN_4() {
-    unlock();
     if (ClipPtr c = lookOf(18)) c->gotoAndStop("a4");
-    L.REMOVE_LIST();
-    L.GAME_LEVEL->gotoAndStop("FinalPage");
+    L.FINISHED_RUN_FUN();
 }
 
 // ============================================================================ room prop m25

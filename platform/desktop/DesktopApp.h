@@ -16,7 +16,6 @@ public:
     bool isAndroid() const override { return android_; }
 
     bool closeRequested() const { return closeRequested_; }
-    bool keepingAwake() const { return awake_; }
     // Applies the keep-awake wish to the screen saver (the window loop calls it once it
     // has a display; keepAwake() applies it at once when there is one).
     void applyKeepAwake() const;

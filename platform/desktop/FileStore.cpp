@@ -144,8 +144,8 @@ fs::path defaultDataDir() {
 
 // ------------------------------------------------------------------ FileStore
 
-FileStore::FileStore(std::string name, fs::path dir)
-    : name_(std::move(name)), dir_(std::move(dir)), file_(dir_ / (name_ + ".json")) {
+FileStore::FileStore(std::string name, fs::path dir, Rename rename)
+    : name_(std::move(name)), dir_(std::move(dir)), file_(dir_ / (name_ + ".json")), rename_(rename) {
     load();
 }
 
@@ -199,7 +199,7 @@ void FileStore::moveAside(const std::string& why) {
     std::string base = file_.string() + ".corrupt-" + timestamp();
     fs::path aside = base;
     for (int i = 2; fs::exists(aside, ec); ++i) aside = base + "-" + std::to_string(i);
-    if (::rename(file_.c_str(), aside.c_str()) != 0) {
+    if (rename_(file_.c_str(), aside.c_str()) != 0) {
         pf::log(std::string("save store \"") + name_ + "\": cannot move " + file_.string() + " aside (" + reason(errno) + "); it is kept and will not be written over");
         keepFile_ = true;
     } else {

@@ -14,6 +14,7 @@
 //    deeper file is broken, as above. Anything else that is not a folder (a named pipe, a
 //    device, a link to one) is reported and left alone: never read, moved or written over.
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,7 +32,11 @@ std::filesystem::path defaultDataDir();
 
 class FileStore : public KeyValueStore {
 public:
-    FileStore(std::string name, std::filesystem::path dir);
+    // How a bad file is moved aside: as ::rename does (0, or -1 with errno set). Tests hand in
+    // one that fails, to see the file kept.
+    using Rename = int (*)(const char* from, const char* to);
+
+    FileStore(std::string name, std::filesystem::path dir, Rename rename = ::rename);
 
     std::size_t size() const override;
     std::optional<Value> get(const std::string& key) const override;
@@ -52,6 +57,7 @@ private:
     std::string name_;
     std::filesystem::path dir_;
     std::filesystem::path file_;
+    Rename rename_;
     Value data_ = Value::object();
     mutable std::optional<std::size_t> size_;  // cached until the next change
     bool keepFile_ = false;  // a bad file could not be moved aside: never write over it

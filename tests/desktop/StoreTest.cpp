@@ -8,7 +8,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -277,6 +280,67 @@ TEST(FileStore, ContentItsReaderRefusesIsSetAsideWhole) {
     auto other = service.open("zorvik2");
     other->setAside("empty");
     EXPECT_EQ(corruptFiles(dir.path).size(), 1u);
+}
+
+// Broken saves set aside one after the other, faster than the clock's second ticks: each
+// keeps its own copy. Three in a row, so that at least two share their second.
+TEST(FileStore, BrokenSavesSetAsideWithinOneSecondEachKeepTheirCopy) {
+    TempDir dir;
+    const auto file = dir.path / "Zorvi1.json";
+    const std::vector<std::string> broken = {"garbage {", std::string("\xff\x00 cut", 6), R"({"Score":"lots"})"};
+    ::testing::internal::CaptureStderr();
+    for (std::size_t i = 0; i < 2; ++i) {  // found broken as the game starts
+        writeFile(file, broken[i]);
+        FileStoreService service(dir.path);
+        EXPECT_EQ(service.open("Zorvi1")->size(), 0u);
+    }
+    writeFile(file, broken[2]);  // readable, but the level refuses it
+    FileStoreService service(dir.path);
+    service.open("Zorvi1")->setAside("does not hold a saved game");
+    (void)::testing::internal::GetCapturedStderr();
+
+    std::vector<std::string> kept;
+    for (const auto& name : corruptFiles(dir.path)) kept.push_back(readFile(dir.path / name));
+    std::sort(kept.begin(), kept.end());
+    std::vector<std::string> expected = broken;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(kept, expected) << "every copy, byte for byte";
+}
+
+// A bad file that cannot be moved aside stays where it is, as it was: the store starts
+// empty, says why, and never writes over it or removes it.
+TEST(FileStore, ABadFileThatCannotBeMovedAsideIsKeptAndNeverWrittenOver) {
+    const pf::FileStore::Rename refused = [](const char*, const char*) {
+        errno = EACCES;
+        return -1;
+    };
+    struct Case {
+        std::string what, content;
+        bool refusedByTheLevel;  // readable, set aside by the level rather than on reading
+    };
+    for (const Case& c : {Case{"broken", "garbage {", false}, Case{"refused", R"({"Score":"lots"})", true}}) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path / "Zorvi1.json";
+        writeFile(file, c.content);
+        ::testing::internal::CaptureStderr();
+        pf::FileStore s("Zorvi1", dir.path, refused);
+        if (c.refusedByTheLevel) s.setAside("does not hold a saved game");
+        std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot move " + file.string() + " aside (" + std::strerror(EACCES) + ")"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(s.size(), 0u);
+
+        s.set("Score", 7);
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(s.flush());
+        s.clear();
+        err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("not written"), std::string::npos) << err;
+        EXPECT_EQ(readFile(file), c.content) << "still there, as it was";
+        EXPECT_TRUE(corruptFiles(dir.path).empty());
+    }
 }
 
 TEST(FileStore, AFileThatCannotBeReadIsMovedAsideToo) {

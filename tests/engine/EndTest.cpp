@@ -41,10 +41,10 @@ expect store Zorvi1 empty
     EXPECT_GT(h.store().size(), 0u);
 }
 
-// The engine's side of the ending, on a host of the tests' own: the last step asks the shell
-// for its overlay once, the level complete (holding input while the overlay plays is the
-// shell's part); when the shell then shows the final page, the page puts the overlay back to
-// rest, stops the run and lets input go.
+// The engine's side of the ending, on a host of the tests' own: the last step holds input,
+// hides the level's way back and asks the shell for its overlay once, the level complete;
+// when the shell then shows the final page, the page puts the overlay back to rest, stops the
+// run and lets input go.
 TEST(End, TheLastStepAsksTheShellForItsOverlayOnceAndTheFinalPageRestsIt) {
     enginetest::TestHost h;
     h.startRun();
@@ -55,6 +55,8 @@ TEST(End, TheLastStepAsksTheShellForItsOverlayOnceAndTheFinalPageRestsIt) {
     h.wait(2000);
     EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "showEndOverlay"), 1);
     EXPECT_TRUE(h.LevelCompletbg);
+    EXPECT_TRUE(h.stage().inputLocked());
+    EXPECT_FALSE(h.clip("DownBtn")->visible) << "the test level's ending hides Down";
     EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "restEndOverlay"), 0);
 
     h.level().REMOVE_LIST();  // what the shell does once its overlay has played
@@ -63,6 +65,30 @@ TEST(End, TheLastStepAsksTheShellForItsOverlayOnceAndTheFinalPageRestsIt) {
     EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "restEndOverlay"), 1);
     EXPECT_FALSE(h.GAME_STARTED);
     EXPECT_FALSE(h.stage().inputLocked());
+}
+
+// A finished run resumed goes on to its final page without the overlay, here after the
+// level's wait with input held meanwhile; asked again while it waits, it waits once, so a
+// replay begun meanwhile is not taken back to the final page.
+TEST(End, AFinishedRunResumedGoesToTheFinalPageAfterItsWaitOnce) {
+    enginetest::TestHost h(TestLevel::testVariant(), LevelEnding{{}, 300});
+    h.startRun();
+    LevelEngine& L = h.level();
+    L.FINISHED_RUN_FUN();
+    EXPECT_TRUE(h.stage().inputLocked());
+    h.wait(100);
+    L.FINISHED_RUN_FUN();  // the room view set up again meanwhile
+    h.wait(190);
+    EXPECT_EQ(h.stageClip()->currentLabel(), "a1");
+    h.wait(20);
+    ASSERT_EQ(h.stageClip()->currentLabel(), "FinalPage");
+    EXPECT_FALSE(h.stage().inputLocked());
+    EXPECT_FALSE(h.GAME_STARTED);
+    EXPECT_EQ(std::count(h.asked.begin(), h.asked.end(), "showEndOverlay"), 0) << "no overlay on this road";
+    h.tap("again_btn");
+    ASSERT_EQ(h.stageClip()->currentLabel(), "PLAYPAGE");
+    h.wait(200);
+    EXPECT_EQ(h.stageClip()->currentLabel(), "PLAYPAGE") << "one wait only";
 }
 
 // The run ended with zoom 7 open; replay starts clean on the same object, with one score and

@@ -114,19 +114,21 @@ TEST(RoomKit, AnInnerCloseUpSetsAndClearsBothDownFieldsTogether) {
 TEST(RoomKit, ASelfClosingZoomClosesOnlyItself) {
     Room r;
     LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
     // zoom 1 open when the time-out comes: it closes
     RUN_OK(r.h, "tap Clip1/m1\nexpect m1 frame 2\n");
     ASSERT_EQ(L.GME_TOPCOUNT, 1);
-    r.kit->zoomOutAfter(1, 300);
+    r.kit->closeWhenDone(1, kDone, 300);
     r.h.wait(400);
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
     // closed by hand and another zoom opened meanwhile: that one stays open
     RUN_OK(r.h, "tap Clip1/m1\n");
-    r.kit->zoomOutAfter(1, 300);
+    r.kit->closeWhenDone(1, kDone + 1, 300);
     RUN_OK(r.h, "tap DownBtn\ntap Clip1/m2\n");
     ASSERT_EQ(L.GME_TOPCOUNT, 2);
     r.h.wait(400);
     EXPECT_EQ(L.GME_TOPCOUNT, 2);
+    EXPECT_EQ(L.HIT_ID_ARR[kDone + 1], 1);
 }
 
 // A zoom done whose flag comes first: the flag set at once, input left as it is, the zoom
@@ -192,6 +194,28 @@ TEST(RoomKit, AZoomDoneClosesItselfOnceAndSetsItsFlag) {
     r.h.wait(400);
     EXPECT_EQ(L.HIT_ID_ARR[kDone + 2], 1);
     EXPECT_EQ(L.GME_TOPCOUNT, 0);
+}
+
+// A close asked for again while one is pending (the scene set up afresh 100 ms on) adds
+// none: once the first has closed the zoom, the zoom opened again and the input another
+// animation holds stay as they are.
+TEST(RoomKit, ACloseAskedForAgainWhileOneIsPendingAddsNone) {
+    Room r;
+    LevelEngine& L = r.h.level();
+    constexpr int kDone = 5;
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    L.DisabledFunc();
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.h.wait(100);
+    r.kit->closeWhenDone(1, kDone, 300);
+    r.h.wait(210);
+    ASSERT_EQ(L.GME_TOPCOUNT, 0) << "the first close came";
+    ASSERT_FALSE(r.h.stage().inputLocked());
+    RUN_OK(r.h, "tap Clip1/m1\n");
+    L.DisabledFunc();
+    r.h.wait(200);
+    EXPECT_EQ(L.GME_TOPCOUNT, 1) << "no second close";
+    EXPECT_TRUE(r.h.stage().inputLocked()) << "no second unlock";
 }
 
 // ============================================================================ dials

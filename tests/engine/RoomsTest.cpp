@@ -31,6 +31,17 @@ expect DownBtn hidden
     EXPECT_FALSE(h.level().GME_CLIP);
 }
 
+// A room view arms its pick-ups before its binders run, or after them where its row says so
+// (room view a3 of the test level).
+TEST(Rooms, ARoomViewArmsItsPickUpsBeforeOrAfterItsBindersAsItsRowSays) {
+    Harness h;
+    h.startRun();
+    EXPECT_TRUE(h.level().pickUpArmedAtShots.at(1)) << "a1: before";
+    RUN_OK(h, "tap RightBtn\ntap RightBtn\nexpect MainGameMc1 label a3\n");
+    EXPECT_FALSE(h.level().pickUpArmedAtShots.at(3)) << "a3: after";
+    EXPECT_TRUE(h.clip("Clip3/obj16_1")->buttonMode);
+}
+
 TEST(Rooms, ClosingAZoomRestoresTheStackingAndAFinishedZoomStaysShut) {
     Harness h;
     h.startRun();

@@ -7,10 +7,10 @@
 
 namespace enginetest {
 
-TestHost::TestHost(LevelVariant variant)
+TestHost::TestHost(LevelVariant variant, LevelEnding ending)
     : services_(fakes.services()), stage_(testArt(), &services_), clip_(stage_.createRoot("MainGameMc1")) {
     GAME_MC = clip_;
-    level_ = std::make_shared<TestLevel>(*this, clip_, std::move(variant));
+    level_ = std::make_shared<TestLevel>(*this, clip_, std::move(variant), std::move(ending));
 }
 
 void TestHost::tap(const std::string& path) {

@@ -24,7 +24,7 @@ namespace enginetest {
 
 class TestHost : public LevelHost {
 public:
-    explicit TestHost(LevelVariant variant = TestLevel::testVariant());
+    explicit TestHost(LevelVariant variant = TestLevel::testVariant(), LevelEnding ending = TestLevel::testEnding());
     TestHost(const TestHost&) = delete;
     TestHost& operator=(const TestHost&) = delete;
 

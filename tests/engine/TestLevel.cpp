@@ -11,9 +11,12 @@ LevelVariant TestLevel::testVariant() {
     return v;
 }
 
-LevelData TestLevel::DATA(LevelVariant variant) {
+LevelEnding TestLevel::testEnding() { return LevelEnding{{"DownBtn"}, 0}; }
+
+LevelData TestLevel::DATA(LevelVariant variant, LevelEnding ending) {
     LevelData d;
     d.variant = std::move(variant);
+    d.ENDING = std::move(ending);
     d.GME_TOTAL = 16;
     //                 R  L  U  D
     d.GME_BTNARR = {{}, {}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}, {0, 1, 1, 0, 0}};
@@ -54,16 +57,22 @@ LevelData TestLevel::DATA(LevelVariant variant) {
     return d;
 }
 
-TestLevel::TestLevel(LevelHost& root, const ClipPtr& stage, LevelVariant variant)
-    : LevelEngine(root, stage, DATA(std::move(variant))) {}
+TestLevel::TestLevel(LevelHost& root, const ClipPtr& stage, LevelVariant variant, LevelEnding ending)
+    : LevelEngine(root, stage, DATA(std::move(variant), std::move(ending))) {}
 
-void TestLevel::ZOOM_SHOTS_FUN_1() { for (int n : {1, 2, 3}) Z_FUN(n, 1); }
+void TestLevel::ZOOM_SHOTS_FUN_1() {
+    pickUpArmedAtShots[1] = ROOM_CLIP(1)->child("obj1_0")->buttonMode;
+    for (int n : {1, 2, 3}) Z_FUN(n, 1);
+}
 void TestLevel::ZOOM_SHOTS_FUN_2() {
     Z_FUN(4, 2);
     PROP_FUN(9);
     PROP_FUN(10);
 }
-void TestLevel::ZOOM_SHOTS_FUN_3() { for (int n : {5, 6}) Z_FUN(n, 3); }
+void TestLevel::ZOOM_SHOTS_FUN_3() {
+    pickUpArmedAtShots[3] = ROOM_CLIP(3)->child("obj16_1")->buttonMode;
+    for (int n : {5, 6}) Z_FUN(n, 3);
+}
 void TestLevel::ZOOM_SHOTS_FUN_4() { for (int n : {7, 8}) Z_FUN(n, 4); }
 
 void TestLevel::ROOM_UNLOCK_FUN(int n) {
@@ -151,13 +160,10 @@ void TestLevel::IN_WIN_FUN(int k) {
 }
 
 void TestLevel::ROOM_EXTRA_FUN(int n) {
-    if (n == 1 && HIT_ID_ARR[24] == 1) {
-        REMOVE_LIST();
-        FINAL_PAGE_FUN();
-    }
+    if (n == 1 && HIT_ID_ARR[24] == 1) FINISHED_RUN_FUN();
 }
 
 void TestLevel::ENDING_FUN() {
-    ROOT.LevelCompletbg = true;
+    LEVEL_COMPLETE_FUN();
     END_OVERLAY_FUN();
 }

@@ -14,15 +14,21 @@
 // The Up arrow of room view a1 (to a3) opens once flag 2 is set. Tapping "lid" in zoom 3 opens an
 // inner close-up; tapping "exitBtn" in zoom 7 is the level's last step.
 
+#include <map>
+
 #include "LevelEngine.h"
 
 class TestLevel : public LevelEngine {
 public:
-    TestLevel(LevelHost& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant());
+    TestLevel(LevelHost& root, const pf::ClipPtr& stage, LevelVariant variant = testVariant(),
+              LevelEnding ending = testEnding());
 
     // Level 1's slot and store, knowing every rule kind and moving with Up.
     static LevelVariant testVariant();
-    static LevelData DATA(LevelVariant variant);
+    // Down hidden once the escape is under way (the last step is made in zoom 7); a finished
+    // run resumed goes to its final page at once.
+    static LevelEnding testEnding();
+    static LevelData DATA(LevelVariant variant, LevelEnding ending = testEnding());
 
     void ZOOM_SHOTS_FUN_1() override;
     void ZOOM_SHOTS_FUN_2() override;
@@ -37,6 +43,9 @@ public:
     void ENDING_FUN();
 
     int roomViewsShown = 0;
+    // Per room view a1, a3: whether its first pick-up (obj1_0, obj16_1) was armed when its
+    // binders ran, the last time it was shown.
+    std::map<int, bool> pickUpArmedAtShots;
     void CLIP_1_FUN() override { ++roomViewsShown; LevelEngine::CLIP_1_FUN(); }
 
 private:

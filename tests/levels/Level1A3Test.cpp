@@ -92,6 +92,7 @@ protected:
     void setWheels(const std::vector<int>& numbers) {
         for (int w = 1; w <= 4; ++w) {
             const std::string name = "c" + std::to_string(w);
+            ASSERT_TRUE(hasPart(20, name));
             for (int guard = 0; guard < 20 && part(20, name)->currentFrame() != numbers[static_cast<std::size_t>(w - 1)];
                  ++guard)
                 tapTile(20, w);
@@ -100,7 +101,10 @@ protected:
     }
     std::vector<int> tileFrames(int n, int tiles) {
         std::vector<int> v;
-        for (int i = 1; i <= tiles; ++i) v.push_back(part(n, "c" + std::to_string(i))->currentFrame());
+        for (int i = 1; i <= tiles; ++i) {
+            pf::ClipPtr tile = part(n, "c" + std::to_string(i));
+            v.push_back(tile ? tile->currentFrame() : 0);  // 0: missing, which no frame equals
+        }
         return v;
     }
 };
@@ -139,6 +143,7 @@ TEST_F(RoomA3, Zoom17OpensOnlyForTheOrderOnceTheClueIsSeen) {
             wait(1000);
             EXPECT_EQ(scene(17)->currentLabel(), "a3");
             EXPECT_FALSE(stage.inputLocked());
+            ASSERT_TRUE(hasPart(17, "obj17_0"));
             EXPECT_TRUE(part(17, "obj17_0")->buttonMode) << "item 17 is offered";
         } else {
             // The wrong attempt ends with its ninth press: every tile up again, a new attempt armed.
@@ -147,6 +152,7 @@ TEST_F(RoomA3, Zoom17OpensOnlyForTheOrderOnceTheClueIsSeen) {
             EXPECT_EQ(a3().Z17_COUNT.matches, 0);
             EXPECT_FALSE(stage.inputLocked());
             tapTile(17, 5);
+            ASSERT_TRUE(hasPart(17, "c5"));
             EXPECT_EQ(part(17, "c5")->currentFrame(), 2);
         }
         down();
@@ -178,6 +184,7 @@ TEST_F(RoomA3, Zoom17TakenItemClosesTheHotspotForGood) {
     EXPECT_EQ(L().OBJECTTAKE_ARR[17][1], 1);
     down();
     EXPECT_EQ(hotspot(17)->currentLabel(), "a3");
+    ASSERT_TRUE(hotspot(17)->findChild("obj17_0"));
     EXPECT_FALSE(hotspot(17)->findChild("obj17_0")->visible) << "the copy in the open drawer is gone";
     EXPECT_EQ(L().COMPLETE_ARR[17], 1);
     tapAt(hotspot(17), "m17");
@@ -209,6 +216,7 @@ TEST_F(RoomA3, Zoom23OpensForOneToEightInOrder) {
             EXPECT_EQ(scene(23)->currentLabel(), "a4");
             EXPECT_EQ(L().DOWN_CLIP, nullptr);
             EXPECT_FALSE(stage.inputLocked());
+            ASSERT_TRUE(hasPart(23, "obj19_0"));
             EXPECT_TRUE(part(23, "obj19_0")->buttonMode);
             down();
             EXPECT_EQ(L().GME_TOPCOUNT, 0);
@@ -245,6 +253,7 @@ TEST_F(RoomA3, Zoom20WheelsTurnRoundAndTheCodeAloneDoesNothing) {
     ASSERT_EQ(scene(20)->currentLabel(), "a2");
     EXPECT_EQ(L().DOWN_CLIP, scene(20));
     pf::ClipPtr c3 = part(20, "c3");
+    ASSERT_TRUE(c3);
     const int last = c3->totalFrames();
     for (int i = 1; i < last; ++i) tapTile(20, 3);
     EXPECT_EQ(c3->currentFrame(), last);
@@ -266,6 +275,7 @@ TEST_F(RoomA3, Zoom20OpensOnTheTurnThatCompletesTheCode) {
     setWheels({3, 2, 5, 1});
     for (int n : {2, 3}) {
         tapTile(20, 4);
+        ASSERT_TRUE(hasPart(20, "c4"));
         EXPECT_EQ(part(20, "c4")->currentFrame(), n);
         EXPECT_FALSE(stage.inputLocked()) << "3, 2, 5, " << n << " is wrong";
     }
@@ -279,7 +289,9 @@ TEST_F(RoomA3, Zoom20OpensOnTheTurnThatCompletesTheCode) {
     EXPECT_EQ(L().DOWN_CLIP, nullptr);
     wait(1000);
     EXPECT_EQ(scene(20)->currentLabel(), "a4");
+    ASSERT_TRUE(hasPart(20, "obj13_1"));
     EXPECT_TRUE(part(20, "obj13_1")->buttonMode);
+    ASSERT_TRUE(hasPart(20, "obj13_2"));
     EXPECT_TRUE(part(20, "obj13_2")->buttonMode);
     // Closed and opened again, the safe stands open without its dial.
     down();
@@ -343,6 +355,7 @@ TEST_F(RoomA3, Zoom22ContinuesWhereItWasLeft) {
     tapPart(22, "clickmc");
     wait(1000);
     EXPECT_EQ(scene(22)->currentLabel(), "a9");
+    ASSERT_TRUE(hasPart(22, "obj16_0"));
     EXPECT_TRUE(part(22, "obj16_0")->buttonMode);
     down();
     EXPECT_EQ(hotspot(22)->currentLabel(), "a3");

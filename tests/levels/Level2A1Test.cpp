@@ -204,6 +204,7 @@ TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
     const auto lamp = [&](int i) { return part(6, "c" + std::to_string(i)); };
     const auto tapLamp = [&](int i) { tapPart(6, "c" + std::to_string(i)); };
     // a lamp goes round its looks
+    ASSERT_TRUE(hasPart(6, "c1"));
     const int last = lamp(1)->totalFrames();
     for (int k = 1; k < last; ++k) tapLamp(1);
     EXPECT_EQ(lamp(1)->currentFrame(), last);
@@ -223,6 +224,7 @@ TEST_F(L2RoomA1, LampsOpenTheSafeOnlyInThePhotosPatternOnceThePhotoWasSeen) {
     EXPECT_FALSE(level().DOWN_CLIP);
     EXPECT_FALSE(level().DOWN_PRESS);
     tapPart(6, "Click_mc");
+    for (int i = 1; i <= 20; ++i) ASSERT_TRUE(hasPart(6, "c" + std::to_string(i)));
     for (int i = 1; i <= 20; ++i) EXPECT_EQ(lamp(i)->currentFrame(), 1) << "c" << i;
 
     // with the photo seen, the tap that completes the pattern opens the safe
@@ -341,6 +343,7 @@ TEST_F(L2RoomA1, TheWinchTakesTheOilOnlyWhenOpenedAgainAfterTheGear) {
     EXPECT_EQ(flag(35), 1);
     waitFor(scene(5), "a6");
     EXPECT_FALSE(locked());
+    ASSERT_TRUE(hasPart(5, "obj5_0"));
     EXPECT_TRUE(part(5, "obj5_0")->visible);
 }
 

@@ -98,6 +98,7 @@ protected:
     void setWheels(int n, const std::vector<int>& numbers) {
         for (std::size_t w = 0; w < numbers.size(); ++w) {
             const std::string name = "c" + std::to_string(w + 1);
+            ASSERT_TRUE(hasPart(n, name));
             for (int guard = 0; guard < 20 && part(n, name)->currentFrame() != numbers[w]; ++guard) tapPart(n, name);
             ASSERT_EQ(part(n, name)->currentFrame(), numbers[w]) << name;
         }
@@ -121,6 +122,7 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         ASSERT_EQ(scene(d.zoom)->currentLabel(), "a2");
         EXPECT_EQ(level().DOWN_CLIP, scene(d.zoom)) << "Down now closes the close-up only";
         pf::ClipPtr c1 = part(d.zoom, "c1");
+        ASSERT_TRUE(c1);
         const int last = c1->totalFrames();
         for (int i = 1; i < last; ++i) tapPart(d.zoom, "c1");
         EXPECT_EQ(c1->currentFrame(), last);
@@ -139,8 +141,10 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a1");
         EXPECT_EQ(level().DOWN_CLIP, nullptr);
         tapPart(d.zoom, "clickmc");
-        for (std::size_t w = 1; w <= d.code.size(); ++w)
+        for (std::size_t w = 1; w <= d.code.size(); ++w) {
+            ASSERT_TRUE(hasPart(d.zoom, "c" + std::to_string(w)));
             EXPECT_EQ(part(d.zoom, "c" + std::to_string(w))->currentFrame(), 1);
+        }
 
         // Once the clue is set, the tap that leaves the dial on its code opens it.
         flag(d.clueFlag) = 1;
@@ -159,6 +163,7 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         wait(1000);
         EXPECT_EQ(scene(d.zoom)->currentLabel(), "a4");
         EXPECT_FALSE(locked());
+        ASSERT_TRUE(hasPart(d.zoom, "obj" + std::to_string(d.item) + "_0"));
         EXPECT_TRUE(part(d.zoom, "obj" + std::to_string(d.item) + "_0")->buttonMode) << "the item is offered";
 
         // Closed and opened again, it stands open; its item taken, it no longer opens.
@@ -171,6 +176,7 @@ TEST_F(L2RoomA3, DialsTurnRoundAndTheirCodeDoesNothingBeforeTheClue) {
         wait(1000);
         EXPECT_TRUE(holds(d.item));
         down();
+        ASSERT_TRUE(hotspot(d.zoom)->findChild("obj" + std::to_string(d.item) + "_0"));
         EXPECT_FALSE(hotspot(d.zoom)->findChild("obj" + std::to_string(d.item) + "_0")->visible);
         EXPECT_EQ(level().COMPLETE_ARR[static_cast<std::size_t>(d.zoom)], 1);
         tapAt(hotspot(d.zoom), "m" + std::to_string(d.zoom));
@@ -189,6 +195,7 @@ TEST_F(L2RoomA3, Zoom16ChecksEveryWheel) {
         int wheel;
     };
     for (const Turn& t : std::vector<Turn>{{{3, 4, 2}, 1}, {{5, 2, 2}, 2}, {{5, 4, 2}, 3}, {{2, 4, 4}, 3}}) {
+        for (std::size_t w = 0; w < 3; ++w) ASSERT_TRUE(hasPart(16, "c" + std::to_string(w + 1)));
         for (std::size_t w = 0; w < 3; ++w) part(16, "c" + std::to_string(w + 1))->gotoAndStop(t.before[w]);
         tapPart(16, "c" + std::to_string(t.wheel));
         wait(200);
@@ -196,6 +203,7 @@ TEST_F(L2RoomA3, Zoom16ChecksEveryWheel) {
         EXPECT_FALSE(locked());
     }
     // The last wheel turned onto its number opens it.
+    for (std::size_t w = 0; w < 3; ++w) ASSERT_TRUE(hasPart(16, "c" + std::to_string(w + 1)));
     for (std::size_t w = 0; w < 3; ++w) part(16, "c" + std::to_string(w + 1))->gotoAndStop(std::vector<int>{5, 3, 2}[w]);
     tapPart(16, "c2");
     wait(200);
@@ -237,11 +245,13 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
             tapPart(17, name);
             if (k + 1 < c.presses.size()) {
                 // Each press holds the button down for 300 ms, with input off.
+                ASSERT_TRUE(hasPart(17, name));
                 EXPECT_EQ(part(17, name)->currentFrame(), 2);
                 EXPECT_TRUE(locked());
                 wait(290);
                 EXPECT_TRUE(locked());
                 wait(20);
+                ASSERT_TRUE(hasPart(17, name));
                 EXPECT_EQ(part(17, name)->currentFrame(), 1);
                 EXPECT_FALSE(locked());
             }
@@ -257,11 +267,14 @@ TEST_F(L2RoomA3, Zoom17OpensOnlyForItsSeriesOnceBothCluesAreSeen) {
             wait(1000);
             EXPECT_EQ(scene(17)->currentLabel(), "a4");
             EXPECT_FALSE(locked());
+            ASSERT_TRUE(hasPart(17, "obj15_0"));
             EXPECT_TRUE(part(17, "obj15_0")->buttonMode) << "item 15 is offered";
             down();
         } else {
             // The series is judged after its eighth press: both buttons up, a new series.
+            ASSERT_TRUE(hasPart(17, "c1"));
             EXPECT_EQ(part(17, "c1")->currentFrame(), 1);
+            ASSERT_TRUE(hasPart(17, "c2"));
             EXPECT_EQ(part(17, "c2")->currentFrame(), 1);
             EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
             EXPECT_EQ(a3().Z17_COUNT.matches, 0);
@@ -292,7 +305,9 @@ TEST_F(L2RoomA3, Zoom17SeriesCutShortByDownIsForgotten) {
     tapPart(17, "clickmc");
     EXPECT_EQ(a3().Z17_COUNT.clicks, 0);
     EXPECT_EQ(a3().Z17_COUNT.matches, 0);
+    ASSERT_TRUE(hasPart(17, "c1"));
     EXPECT_EQ(part(17, "c1")->num, 1);
+    ASSERT_TRUE(hasPart(17, "c2"));
     EXPECT_EQ(part(17, "c2")->num, 2);
     // The five presses that would have ended the old series are not enough in the new one.
     for (int k = 0; k < 5; ++k) {
@@ -334,9 +349,11 @@ TEST_F(L2RoomA3, Zoom19TakesItem22OnlyAfterItem5) {
     wait(1000);
     EXPECT_EQ(scene(19)->currentLabel(), "a5");
     EXPECT_FALSE(locked());
+    ASSERT_TRUE(hasPart(19, "obj17_0"));
     EXPECT_TRUE(part(19, "obj17_0")->buttonMode);
     down();
     EXPECT_EQ(hotspot(19)->currentLabel(), "a3");
+    ASSERT_TRUE(hotspot(19)->findChild("obj17_0"));
     EXPECT_TRUE(hotspot(19)->findChild("obj17_0")->visible) << "item 17 still lies there";
 }
 
@@ -400,6 +417,7 @@ TEST_F(L2RoomA3, DropTargetsTakeTheirItemAndGiveTheirContents) {
 
 TEST_F(L2RoomA3, Zoom18OffersItsItemAtOnceAndClosesForGoodOnceTaken) {
     open(18);
+    ASSERT_TRUE(hasPart(18, "obj16_0"));
     EXPECT_TRUE(part(18, "obj16_0")->buttonMode);
     tapPart(18, "obj16_0");
     wait(1000);

@@ -185,6 +185,7 @@ TEST_F(L4RoomA1, TheHammerComesBackAfterItsFirstUseAndLeavesAfterItsSecond) {
     EXPECT_TRUE(holds(2));
     EXPECT_TRUE(item(2)->visible);
     EXPECT_EQ(flag(4), 0);
+    ASSERT_TRUE(hasPart(3, "obj15_3"));
     EXPECT_TRUE(part(3, "obj15_3")->visible);
 
     // zoom 13 took it first: here it leaves the strip, once
@@ -212,6 +213,7 @@ TEST_F(L4RoomA1, TheTilePiecesFitOnlyInsideTheCloseUpAndTheThirdOpensTheFrame) {
     tapPart(5, "clickmc");
     ASSERT_EQ(scene(5)->currentLabel(), "a2");
     EXPECT_EQ(level().DOWN_CLIP, scene(5));
+    for (int j = 1; j <= 3; ++j) ASSERT_TRUE(hasPart(5, "s" + std::to_string(j)));
     for (int j = 1; j <= 3; ++j) EXPECT_FALSE(part(5, "s" + std::to_string(j))->visible);
     drop(15, "m5_1/hitMc");
     drop(15, "m5_1/hitMc");
@@ -219,17 +221,20 @@ TEST_F(L4RoomA1, TheTilePiecesFitOnlyInsideTheCloseUpAndTheThirdOpensTheFrame) {
     EXPECT_EQ(flag(8), 1);
     EXPECT_EQ(flag(9), 0);
     EXPECT_FALSE(locked()) << "an incomplete set only fills a slot";
+    ASSERT_TRUE(hasPart(5, "s2"));
     EXPECT_TRUE(part(5, "s2")->visible);
     // Down leaves the close-up, not the zoom; both pieces still show there and in the room
     down();
     EXPECT_EQ(level().GME_TOPCOUNT, 5);
     EXPECT_EQ(scene(5)->currentLabel(), "a1");
+    for (const char* slot : {"s1", "s2", "s3"}) ASSERT_TRUE(hasPart(5, slot));
     EXPECT_TRUE(part(5, "s1")->visible && part(5, "s2")->visible && !part(5, "s3")->visible);
     down();
     EXPECT_EQ(level().GME_TOPCOUNT, 0);
     EXPECT_TRUE(look(5)->child("s1")->visible && look(5)->child("s2")->visible && !look(5)->child("s3")->visible);
     open(5);
     tapPart(5, "clickmc");
+    for (const char* slot : {"s1", "s2", "s3"}) ASSERT_TRUE(hasPart(5, slot));
     EXPECT_TRUE(part(5, "s1")->visible && part(5, "s2")->visible && !part(5, "s3")->visible);
 
     drop(15, "m5_1/hitMc");
@@ -268,6 +273,7 @@ TEST_F(L4RoomA1, TheMachineTakesTheFuseBeforeTheGear) {
     EXPECT_TRUE(locked());
     waitFor(scene(7), "a4");
     EXPECT_FALSE(locked());
+    ASSERT_TRUE(hasPart(7, "obj10_0"));
     EXPECT_TRUE(part(7, "obj10_0")->visible);
     down();
     EXPECT_EQ(look(7)->currentLabel(), "a3");

@@ -114,6 +114,7 @@ protected:
     bool upShown() { return clip("UpBtn")->visible; }
     // Turns wheel i of the safe until it shows frame f.
     void setWheel(int i, int f) {
+        ASSERT_TRUE(hasPart(9, "c" + std::to_string(i)));
         for (int k = 0; k < 10 && part(9, "c" + std::to_string(i))->currentFrame() != f; ++k)
             tapPart(9, "c" + std::to_string(i));
     }
@@ -167,6 +168,7 @@ TEST_F(L4RoomA2, TheSafeOpensOnItsCodeOnlyOnceTheViewerShowedIt) {
     EXPECT_EQ(level().DOWN_CLIP, scene(9));
     // a wheel goes round its ten numbers
     for (int k = 1; k < 10; ++k) tapPart(9, "c1");
+    ASSERT_TRUE(hasPart(9, "c1"));
     EXPECT_EQ(part(9, "c1")->currentFrame(), 10);
     tapPart(9, "c1");
     EXPECT_EQ(part(9, "c1")->currentFrame(), 1);
@@ -183,6 +185,7 @@ TEST_F(L4RoomA2, TheSafeOpensOnItsCodeOnlyOnceTheViewerShowedIt) {
     EXPECT_EQ(scene(9)->currentLabel(), "a1");
     EXPECT_FALSE(level().DOWN_PRESS);
     tapPart(9, "clickmc");
+    for (int i = 1; i <= 4; ++i) ASSERT_TRUE(hasPart(9, "c" + std::to_string(i)));
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(part(9, "c" + std::to_string(i))->currentFrame(), 1);
 
     level().HIT_ID_ARR[15] = 1;  // the viewer of zoom 4 has shown it

@@ -174,6 +174,7 @@ TEST(Level4Data, ArrowsLabelsAndRooms) {
         EXPECT_EQ(d.ROOMS[n].first, first) << "room view a" << n;
         EXPECT_EQ(d.ROOMS[n].last, last) << "room view a" << n;
         EXPECT_EQ(d.ROOMS[n].items, items) << "room view a" << n;
+        EXPECT_TRUE(items.empty() || d.ROOMS[n].itemsAfterShots) << "room view a" << n << ": after its binders";
     }
 }
 

@@ -188,6 +188,15 @@ pf::ClipPtr LevelGame::part(int n, const std::string& name) {
     return nullptr;
 }
 
+::testing::AssertionResult LevelGame::hasPart(int n, const std::string& name) {
+    if (part(n, name)) return ::testing::AssertionSuccess();
+    const std::string zoom = "m" + std::to_string(n);
+    for (int r = 1; r <= 4; ++r)
+        if (pf::ClipPtr s = find("Clip" + std::to_string(r) + "/" + zoom + "/" + zoom + "_1"))
+            return ::testing::AssertionFailure() << zoom << "_1 on " << s->currentLabel() << " has no " << name;
+    return ::testing::AssertionFailure() << "no scene " << zoom << "_1 shown, so no " << name;
+}
+
 bool LevelGame::waitLabel(const pf::ClipPtr& c, const std::string& label) {
     for (int i = 0; i < 2000 && c->currentLabel() != label; ++i) wait(5);
     return c->currentLabel() == label;

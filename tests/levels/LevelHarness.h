@@ -16,7 +16,9 @@
 // The contract of the helpers:
 // - Clips: clip(path) and the helpers built on it (room, hotspot, scene, look) throw a
 //   pf::ClipError naming the missing path; find(path) and part(n, name) return null instead,
-//   for a test that checks that something is absent.
+//   for a test that checks that something is absent. A test that goes on to read a part
+//   asserts it first, ASSERT_TRUE(hasPart(n, name)), so that it stops there, naming the
+//   scene's label, rather than crashing.
 // - Taps and drags record a test failure naming what could not be tapped (missing, hidden,
 //   covered) and return false; a caller that cannot go on without the tap asserts on it.
 // - open, resume, resumeIn, reloadIn, startIn, waitFor assert: a caller that must stop when they fail
@@ -100,6 +102,7 @@ public:
     pf::ClipPtr scene(int n);
     pf::ClipPtr look(int n);
     pf::ClipPtr part(int n, const std::string& name);
+    ::testing::AssertionResult hasPart(int n, const std::string& name);
     // md<n>, the item's clip in the strip.
     pf::ClipPtr item(int n) { return engine().ITEM_CLIP(n); }
 

@@ -1,5 +1,8 @@
-// Timeline clips: frames, labels, handlers, children, stacking and geometry.
+// Timeline clips: frames, labels, handlers, children, stacking, geometry and what marks the stage changed.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "Fixture.h"
 
@@ -225,4 +228,40 @@ TEST(ClipText, TextFieldsStartWithTheArtTextAndTakeNewText) {
     EXPECT_EQ(txt->text(), "0");
     txt->setText("480");
     EXPECT_EQ(txt->text(), "480");
+}
+
+// Rule 17: every change of what a clip on the stage draws marks the stage changed, a
+// restacking and a new text as much as a move; a write of the value a field holds marks
+// nothing.
+TEST(ClipDrawing, EveryChangeOfWhatIsDrawnMarksTheStageAndTheSameValueNothing) {
+    World w;
+    w.root->gotoAndStop(2);
+    ClipPtr panel = w.root->child("panel"), txt = panel->child("txt"), cover = panel->child("cover");
+    ClipPtr anim = w.root->child("anim");
+    const int place = w.root->childIndex(*panel);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool marks;
+    };
+    const std::vector<Case> cases = {
+        {"a new text", [&] { txt->setText("480"); }, true},
+        {"the same text", [&] { txt->setText("480"); }, false},
+        {"raised to the top", [&] { w.root->raiseToTop(*panel); }, true},
+        {"put back in its place", [&] { w.root->setChildIndex(*panel, place); }, true},
+        {"shown", [&] { cover->visible = true; }, true},
+        {"shown again", [&] { cover->visible = true; }, false},
+        {"moved", [&] { panel->x += 5; }, true},
+        {"put where it is", [&] { panel->y = panel->y; }, false},
+        {"scaled", [&] { panel->scaleX = 2; }, true},
+        {"glowing", [&] { panel->setGlow(true); }, true},
+        {"glowing still", [&] { panel->setGlow(true); }, false},
+        {"another frame", [&] { anim->gotoAndStop(3); }, true},
+        {"the frame it stands on", [&] { anim->gotoAndStop(3); }, false},
+    };
+    for (const Case& c : cases) {
+        w.stage.dirty = false;
+        c.change();
+        EXPECT_EQ(w.stage.dirty, c.marks) << c.what;
+    }
 }
