@@ -1,7 +1,9 @@
 // Every screen a player can reach on the game's own art goes through the art check: the root's
-// screens, and in each level its play page, room views, every close-up at each of its labels,
-// every entry of the inspection window, the dialogs, the network pop-up and the final page;
-// then each level's whole play script, looked at before every line.
+// screens, and in each level its play page, room views, every close-up at each frame it rests
+// on, each hotspot's closed looks and each prop of a room at every frame they rest on, every
+// entry of the inspection window at each of its, the dialogs, the network pop-up and the final
+// page; then each level's whole play script, looked at before every line and on every frame
+// that passes (the frames between a close-up's rests are seen where the script plays them).
 #include <gtest/gtest.h>
 
 #include <fnmatch.h>
@@ -371,6 +373,54 @@ std::vector<int> hotspots(const ClipPtr& room) {
     return out;
 }
 
+// The frames a clip can rest on: each labelled frame, each frame that stops it, and its first
+// frame when it does not play by itself. A clip of one frame has nothing to step.
+std::vector<int> restingFrames(const pf::Clip& c) {
+    const pf::Symbol& s = c.symbol();
+    std::set<int> out;
+    if (s.frames <= 1) return {};
+    for (const auto& [label, frame] : s.labels) out.insert(frame);
+    out.insert(s.stops.begin(), s.stops.end());
+    if (!s.autoplay) out.insert(1);
+    return {out.begin(), out.end()};
+}
+
+// Whether the hotspot holds its close-up m<K>_1 on that frame (the close-up walk shows it).
+bool holdsScene(const pf::Clip& hotspot, int frame) {
+    for (const pf::Placement& p : hotspot.symbol().children)
+        if (p.name == hotspot.name() + "_1" && frame >= p.from && (p.toEnd || frame <= p.to)) return true;
+    return false;
+}
+
+std::string frameName(const pf::Clip& c, int frame) {
+    for (const auto& [label, at] : c.symbol().labels)
+        if (at == frame) return "frame " + std::to_string(frame) + " \"" + label + "\"";
+    return "frame " + std::to_string(frame);
+}
+
+// The clip as its art draws it on each frame it can rest on, and on each of those each of its
+// own looks (a child that has frames to rest on, its close-up aside) on each of theirs; then
+// back where it stood. The level's handlers of those frames are dropped first, so that the
+// frame shows what the art puts there and no handler moves on from it: a walk on a game of its
+// own, which no later screen of that game needs.
+void stepLooks(const ClipPtr& c, const std::string& where, Findings& f, const pf::Stage& stage, bool nested = true) {
+    const std::vector<int> frames = restingFrames(*c);
+    if (frames.empty()) return;
+    const int back = c->currentFrame();
+    for (int k = 1; k <= c->totalFrames(); ++k) c->unbindFrame(k);
+    for (int frame : frames) {
+        if (holdsScene(*c, frame)) continue;
+        c->gotoAndStop(frame);
+        const std::string here = where + " " + c->name() + " at " + frameName(*c, frame);
+        f.look(stage, here);
+        if (!nested) continue;
+        const std::vector<ClipPtr> looks = c->children();
+        for (const ClipPtr& look : looks)
+            if (look->name() != c->name() + "_1") stepLooks(look, here + ",", f, stage, false);
+    }
+    c->gotoAndStop(back);
+}
+
 void walkLevel(int level, Findings& f) {
     const std::string L = "level " + std::to_string(level);
     // The play page, its dialogs, the final page.
@@ -422,20 +472,24 @@ void walkLevel(int level, Findings& f) {
             g.waitFrames(1);
             f.look(g.stage, zoom);
             if (ClipPtr scene = m->findChild("m" + std::to_string(k) + "_1")) {
-                for (const auto& [label, frame] : scene->labelMap()) {
+                for (int frame : restingFrames(*scene)) {
                     try {
-                        scene->gotoAndStop(label);
+                        scene->gotoAndStop(frame);
                     } catch (const std::exception& ex) {
-                        ADD_FAILURE() << zoom << " at " << label << ": " << ex.what();
+                        ADD_FAILURE() << zoom << " at " << frameName(*scene, frame) << ": " << ex.what();
                         continue;
                     }
-                    f.look(g.stage, zoom + " at \"" + label + "\"");
+                    f.look(g.stage, zoom + " at " + frameName(*scene, frame));
                 }
             }
             e.DOWN_SET_FUN();
             if (e.GME_CLIP) e.DOWN_SET_FUN();
             g.waitFrames(1);
         }
+        // Each hotspot's closed looks and each prop of the room at every frame it rests on,
+        // with the items that lie there.
+        const std::vector<ClipPtr> things = room->children();
+        for (const ClipPtr& c : things) stepLooks(c, roomName(level, n) + ",", f, g.stage);
     }
     // Each entry of the inspection window.
     {
@@ -452,9 +506,9 @@ void walkLevel(int level, Findings& f) {
             g.waitFrames(1);
             f.look(g.stage, entry);
             if (ClipPtr in = e.GME_IW_CLIP->findChild("in_" + std::to_string(k)))
-                for (const auto& [label, frame] : in->labelMap()) {
-                    in->gotoAndStop(label);
-                    f.look(g.stage, entry + " at \"" + label + "\"");
+                for (int frame : restingFrames(*in)) {
+                    in->gotoAndStop(frame);
+                    f.look(g.stage, entry + " at " + frameName(*in, frame));
                 }
             e.CLOSE_BTN_FUN(pf::MouseEvent{});
         }
