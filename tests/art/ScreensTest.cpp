@@ -93,8 +93,6 @@ std::vector<Meant> meantFaults() {
          "hidden: * of root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1] is drawn over by "
          "root/StartGameMc/MainGameMc1/Clip2/m14/m14_1 [L1_m14_1]",
          "the board's clue lies under its cloth until the player lifts the cloth"},
-        {"level ? played", "overflow: \"LOADING...\" of root/Loadpan_mc/curtain [LoadCurtain frame 1] is cut: *",
-         "the loading curtain slides up out of the window, its word with it"},
     };
 }
 
