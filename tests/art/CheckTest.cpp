@@ -61,6 +61,18 @@ std::string list(const std::vector<Offence>& v) {
     return s;
 }
 
+// A frame of a fixture either sound (kind "": nothing found) or showing an offence of that
+// kind whose text holds `names`.
+void expectFound(const std::vector<Offence>& found, int frame, const char* kind, const char* names) {
+    if (*kind == '\0') {
+        EXPECT_TRUE(found.empty()) << "frame " << frame << ":\n" << list(found);
+        return;
+    }
+    bool seen = false;
+    for (const auto& o : found) seen = seen || (o.kind == kind && o.what.find(names) != std::string::npos);
+    EXPECT_TRUE(seen) << "frame " << frame << ": no " << kind << " \"" << names << "\" in\n" << list(found);
+}
+
 // A close-up's panel with a tile, a caption, a note and a clock's hand; the faults of the rules
 // that look at a text's whole ink, at frames and at sizes are switched on by frame: 1 none,
 // 2 a strip drawn after the caption that meets only the foot of its letters, 3 a note written
@@ -130,14 +142,10 @@ TEST(ArtCheck, TextsOverTextsOutsideTheirFramesAndTooSmall) {
          }) {
         FramedScreen s(c.frame);
         auto found = s.check();
-        if (*c.kind == '\0') {
-            EXPECT_TRUE(found.empty()) << "frame " << c.frame << ":\n" << list(found);
-            continue;
+        expectFound(found, c.frame, c.kind, c.names);
+        if (*c.kind != '\0') {
+            EXPECT_EQ(found.size(), c.frame == 4 ? 2u : 1u) << "frame " << c.frame << ":\n" << list(found);
         }
-        bool seen = false;
-        for (const auto& o : found) seen = seen || (o.kind == c.kind && o.what.find(c.names) != std::string::npos);
-        EXPECT_TRUE(seen) << "frame " << c.frame << ": no " << c.kind << " \"" << c.names << "\" in\n" << list(found);
-        EXPECT_EQ(found.size(), c.frame == 4 ? 2u : 1u) << "frame " << c.frame << ":\n" << list(found);
     }
 }
 
@@ -171,14 +179,7 @@ TEST(ArtCheck, FindsEachFaultAndNamesIt) {
              Case{6, "hidden", "\"Tap the cells\" of root [Root frame 6] is drawn over by root [Root frame 6]"},
          }) {
         Screen s(c.frame);
-        auto found = s.check();
-        if (*c.kind == '\0') {
-            EXPECT_TRUE(found.empty()) << "frame " << c.frame << ":\n" << list(found);
-            continue;
-        }
-        bool seen = false;
-        for (const auto& o : found) seen = seen || (o.kind == c.kind && o.what.find(c.names) != std::string::npos);
-        EXPECT_TRUE(seen) << "frame " << c.frame << ": no " << c.kind << " \"" << c.names << "\" in\n" << list(found);
+        expectFound(s.check(), c.frame, c.kind, c.names);
     }
 }
 
