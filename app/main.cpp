@@ -117,6 +117,11 @@ Options parse(const std::vector<std::string>& args) {
         std::cout << "escape " ESCAPE_VERSION "\n";
         std::exit(0);
     }
+    if (!o.dataDir.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(o.dataDir, ec) && !std::filesystem::is_directory(o.dataDir, ec))
+            usage("--data-dir " + o.dataDir + " is not a folder");
+    }
     if (o.headless && o.script.empty()) usage("--headless needs --script FILE");
     if (!o.headless && !o.script.empty()) usage("--script plays only with --headless");
     return o;
