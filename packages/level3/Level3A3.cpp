@@ -7,7 +7,6 @@
 
 #include "Level3.h"
 #include "LevelScripts.h"
-#include "Stage.h"
 
 using namespace level3;
 using pf::ClipPtr;

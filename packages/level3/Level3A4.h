@@ -26,7 +26,6 @@
 #include "Clip.h"
 #include "Puzzles.h"
 #include "RoomKit.h"
-#include "Scheduler.h"
 
 class Level3;
 
