@@ -14,8 +14,7 @@ using pf::MouseEvent;
 using scripts::numbered;
 
 void Level4A1::showSlots(const ClipPtr& clip) {
-    if (!clip) return;
-    for (int j = 1; j <= Z5_SLOTS; ++j) clip->child(numbered("s", j))->visible = hit(6 + j) == 1;
+    for (int j = 1; j <= Z5_SLOTS; ++j) show(clip, numbered("s", j), hit(F_TILE_SLOT_1 + j - 1));
 }
 
 Level4A1::Level4A1(Level4& level) : RoomScripts(level, level.Z_CLIP, 1), L(level) {}
