@@ -2,7 +2,6 @@
 // (LevelArtNeeds.h): per clip, the labels its handlers bind and go to and the children they
 // find on them. The game refuses art that lacks any of them when the art is loaded.
 #include "Level1.h"
-
 #include "LevelArtNeeds.h"
 
 const ScriptArt& Level1::SCRIPT_ART() {
@@ -76,9 +75,9 @@ const ScriptArt& Level1::SCRIPT_ART() {
         {"Clip4/m27/m27_1", 3, {{"a1", {"clickmc"}}, {"a3", {"obj26_0"}}}},
         {"Clip4/m28", 3, {{"a1", {"s1", "s2"}}, {"a3", {"obj28_0"}}}},
         {"Clip4/m28/m28_1", 4, {{"a2", {"c2", "c3", "d1", "d2", "t2", "t3"}}, {"a4", {"obj28_0"}}}},
-        {"Clip4/m29", 3, {{"a3", {"obj27_0", "s_16", "s_36"}}}},
-        {"Clip4/m29/m29_1", 3, {{"a3", {"obj27_0"}}}},
-        {"Clip4/m30", 3, {{"a3", {"obj21_0"}}}},
+        {"Clip4/m29", 3, {{"a1", {"s_16", "s_36"}}, {"a3", {"obj27_0", "s_16", "s_36"}}}},
+        {"Clip4/m29/m29_1", 3, {{"a1", {"s_36", "s_16"}}, {"a3", {"obj27_0"}}}},
+        {"Clip4/m30", 4, {{"a3", {"obj21_0"}}}},
         {"Clip4/m30/m30_1", 5, {{"a5", {"obj21_0"}}}},
         {"Clip4/m31", 3, {{"a1", {"s1", "s2"}}, {"a3", {"obj22_0", "obj23_0"}}}},
         {"Clip4/m31/m31_1", 3, {{"a3", {"obj22_0", "obj23_0"}}}},

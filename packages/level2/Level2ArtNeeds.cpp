@@ -2,7 +2,6 @@
 // (LevelArtNeeds.h): per clip, the labels its handlers bind and go to and the children they
 // find on them. The game refuses art that lacks any of them when the art is loaded.
 #include "Level2.h"
-
 #include "LevelArtNeeds.h"
 
 const ScriptArt& Level2::SCRIPT_ART() {
@@ -23,7 +22,7 @@ const ScriptArt& Level2::SCRIPT_ART() {
         {"Clip1/m7", 3, {{"a3", {"obj7_0", "obj8_0", "obj9_0"}}}},
         {"Clip1/m7/m7_1", 3, {{"a3", {"obj7_0", "obj8_0", "obj9_0"}}}},
         {"Clip1/m8", 3, {{"a3", {"obj35_0"}}}},
-        {"Clip1/m8/m8_1", 3, {{"a3", {"obj35_0"}}}},
+        {"Clip1/m8/m8_1", 3, {{"a1", {"clickmc"}}, {"a3", {"obj35_0"}}}},
         {"Clip1/m33", 3, {{"a3", {"obj36_0"}}}},
 
         // room view a2
@@ -43,7 +42,7 @@ const ScriptArt& Level2::SCRIPT_ART() {
         {"Clip2/m12", 3, {}},
         {"Clip2/m12/m12_1", 3, {}},
         {"Clip2/m13", 3, {{"a3", {"obj11_0"}}}},
-        {"Clip2/m13/m13_1", 3, {}},
+        {"Clip2/m13/m13_1", 3, {{"a3", {"obj11_0"}}}},
         {"Clip2/m14", 3, {{"a3", {"obj12_0"}}}},
         {"Clip2/m14/m14_1", 3, {{"a3", {"obj12_0"}}}},
         {"Clip2/m15", 3, {}},

@@ -2,7 +2,6 @@
 // (LevelArtNeeds.h): per clip, the labels its handlers bind and go to and the children they
 // find on them. The game refuses art that lacks any of them when the art is loaded.
 #include "Level3.h"
-
 #include "LevelArtNeeds.h"
 
 const ScriptArt& Level3::SCRIPT_ART() {
@@ -44,6 +43,7 @@ const ScriptArt& Level3::SCRIPT_ART() {
         {"Clip2/m11/m11_1", 5, {{"a5", {"obj10_0"}}}},
         {"Clip2/m11/m11_2", 3, {{"a3", {"obj10_0"}}}},
         {"Clip2/m12", 2, {{"a1", {"m12_2"}}}},
+        {"Clip2/m12/m12_1", 3, {{"a3", {"obj12_0"}}}},
         {"Clip2/m12/m12_2", 2, {{"a2", {"obj12_0"}}}},
 
         // room view a3
@@ -58,9 +58,10 @@ const ScriptArt& Level3::SCRIPT_ART() {
         {"Clip3/m15/m15_2", 2, {{"a2", {"obj14_0"}}}},
         {"Clip3/m16", 2, {{"a1", {"m16_2"}}}},
         {"Clip3/m16/m16_1", 3, {{"a3", {"obj16_0"}}}},
-        {"Clip3/m16/m16_2", 1, {}},
+        {"Clip3/m16/m16_2", 2, {{"a2", {"obj16_0"}}}},
         {"Clip3/m17", 2, {{"a1", {"m17_2"}}}},
-        {"Clip3/m17/m17_2", 1, {}},
+        {"Clip3/m17/m17_1", 3, {{"a3", {"obj17_0"}}}},
+        {"Clip3/m17/m17_2", 2, {{"a2", {"obj17_0"}}}},
         {"Clip3/m18", 2, {}},
         {"Clip3/m18/m18_1", 2, {{"a1", {"clickmc"}}}},
         {"Clip3/m19", 2, {{"a1", {"m19_2"}}}},

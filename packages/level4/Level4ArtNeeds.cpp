@@ -2,7 +2,6 @@
 // (LevelArtNeeds.h): per clip, the labels its handlers bind and go to and the children they
 // find on them. The game refuses art that lacks any of them when the art is loaded.
 #include "Level4.h"
-
 #include "LevelArtNeeds.h"
 
 const ScriptArt& Level4::SCRIPT_ART() {
@@ -50,16 +49,16 @@ const ScriptArt& Level4::SCRIPT_ART() {
         // room view a3
         {"Clip3/m13", 2, {{"a1", {"m13_2"}}}},
         {"Clip3/m13/m13_1", 3, {{"a3", {"obj15_1"}}}},
-        {"Clip3/m13/m13_2", 2, {}},
+        {"Clip3/m13/m13_2", 2, {{"a2", {"obj15_1"}}}},
         {"Clip3/m14", 2, {{"a1", {"m14_2"}}}},
         {"Clip3/m14/m14_1", 4, {{"a1", {"clickmc"}}, {"a2", {"c1", "c2"}}, {"a4", {"obj8_0"}}}},
-        {"Clip3/m14/m14_2", 1, {}},
+        {"Clip3/m14/m14_2", 2, {{"a2", {"obj8_0"}}}},
         {"Clip3/m15", 2, {{"a1", {"m15_2"}}}},
         {"Clip3/m15/m15_1", 4, {{"a1", {"clickmc"}}, {"a2", series("c", 23)}, {"a4", {"obj4_0"}}}},
-        {"Clip3/m15/m15_2", 2, {}},
+        {"Clip3/m15/m15_2", 2, {{"a2", {"obj4_0"}}}},
         {"Clip3/m16", 2, {{"a1", {"m16_2"}}}},
         {"Clip3/m16/m16_1", 1, {{"a1", {"obj15_2"}}}},
-        {"Clip3/m16/m16_2", 1, {}},
+        {"Clip3/m16/m16_2", 2, {}},
         {"Clip3/m17", 2, {{"a1", {"m17_2"}}}},
         {"Clip3/m17/m17_1", 1, {{"a1", {"obj14_0"}}}},
         {"Clip3/m17/m17_2", 2, {}},
@@ -70,7 +69,8 @@ const ScriptArt& Level4::SCRIPT_ART() {
 
         // room view a4
         {"Clip4/m19", 2, {{"a1", {"m19_2"}}}},
-        {"Clip4/m19/m19_2", 1, {}},
+        {"Clip4/m19/m19_1", 3, {{"a1", {"clickmc"}}, {"a3", {"obj16_0"}}}},
+        {"Clip4/m19/m19_2", 2, {}},
         {"Clip4/m20", 2, {{"a1", {"m20_2"}}}},
         {"Clip4/m20/m20_1", 4, {{"a1", {"clickmc"}}, {"a2", series("c", 4)}, {"a4", {"obj9_0"}}}},
         {"Clip4/m20/m20_2", 2, {{"a2", {"obj9_0"}}}},
