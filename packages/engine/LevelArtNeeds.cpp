@@ -146,8 +146,27 @@ std::vector<pf::ArtNeed> levelArtNeeds(const LevelData& d, const std::string& st
     }
     // The window: closed on "empty", entry K on its frame.
     n.add("IN_WIN_PAN", "empty");
-    for (std::size_t k = 1; k < d.GME_IN_WIN_ARR.size(); ++k) n.add(num("IN_WIN_PAN/in_", static_cast<int>(k)));
+    for (int k = 1; static_cast<std::size_t>(k) < d.GME_IN_WIN_ARR.size(); ++k)
+        n.add(num("IN_WIN_PAN/in_", k), "", num("a", k));
     for (std::size_t item = 1; item < d.OBJECT_PROC_ARR.size(); ++item)
         n.rule(static_cast<int>(item), d.OBJECT_PROC_ARR[item]);
     return n.list;
+}
+
+std::vector<std::string> series(const std::string& prefix, int n) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= n; ++i) names.push_back(num(prefix.c_str(), i));
+    return names;
+}
+
+std::vector<pf::ArtNeed> scriptArtNeeds(const ScriptArt& scripts, const std::string& stage) {
+    std::vector<pf::ArtNeed> list;
+    for (const ScriptClip& c : scripts) {
+        const std::string path = stage + "/" + c.clip;
+        if (c.labels == 0 && c.children.empty()) list.push_back({path, "", ""});
+        for (int k = 1; k <= c.labels; ++k) list.push_back({path, num("a", k), ""});
+        for (const auto& [label, names] : c.children)
+            for (const std::string& name : names) list.push_back({path + "/" + name, "", label});
+    }
+    return list;
 }

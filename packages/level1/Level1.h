@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clip.h"
+#include "LevelArtNeeds.h"
 #include "LevelEngine.h"
 #include "RoomKit.h"
 
@@ -104,6 +105,9 @@ public:
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();
+    // The clips that this level's room views and window drive, with the names they look up
+    // in them (Level1ArtNeeds.cpp).
+    static const ScriptArt& SCRIPT_ART();
 
     // ------------------------------------------------------------------ room views
     // Room view a1 shows its Right arrow once zoom 6's swap puzzle is solved (flag 41), once

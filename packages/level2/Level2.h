@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Clip.h"
+#include "LevelArtNeeds.h"
 #include "LevelEngine.h"
 #include "LevelRows.h"
 #include "RoomKit.h"
@@ -129,6 +130,9 @@ public:
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();
+    // The clips that this level's room views and window drive, with the names they look up
+    // in them (Level2ArtNeeds.cpp).
+    static const ScriptArt& SCRIPT_ART();
 
     // ------------------------------------------------------------------ room views
     // Room view a2 shows its Up arrow once zoom 10's dial has opened the way (flag 10), once

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Clip.h"
+#include "LevelArtNeeds.h"
 #include "LevelEngine.h"
 #include "LevelRows.h"
 #include "RoomKit.h"
@@ -119,6 +120,9 @@ public:
 
     // The level's starting tables: the values at creation and after every reset.
     static LevelData DATA();
+    // The clips that this level's room views and window drive, with the names they look up
+    // in them (Level3ArtNeeds.cpp).
+    static const ScriptArt& SCRIPT_ART();
 
     // ------------------------------------------------------------------ room views
     // The room views follow the engine's sequence (CLIP_1_FUN .. CLIP_4_FUN): stop, GME_FRAME,

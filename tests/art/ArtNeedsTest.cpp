@@ -21,6 +21,10 @@ struct Lacking {
 const Lacking kLacking[] = {
     {"no-right-arrow.json", "MainGameMc1 (StartGameMc/MainGameMc1) has no child \"RightBtn\""},
     {"level1-no-m10.json", "level1-no-m10.json: L1_Clip1 (StartGameMc/MainGameMc1/Clip1) has no child \"m10\""},
+    // zoom 10's lock has four wheels of its five: a name that only the level's own scripts look up
+    {"level2-dial-no-wheel.json",
+     "level2-dial-no-wheel.json: L2_m10_1 (StartGameMc/MainGameMc2/Clip2/m10/m10_1) has no child \"c5\" on its label "
+     "\"a2\""},
 };
 
 std::string fixture(const char* name) { return std::string(ESCAPE_TESTS_DIR) + "/fixtures/art/" + name; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "Level2Harness.h"
 #include "Level3Harness.h"
 #include "Level4Harness.h"
+#include "LevelArtNeeds.h"
 
 namespace {
 
@@ -140,13 +142,13 @@ TEST_P(LevelArt, StageClipRoomViewsStripGhostAndWindow) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelArt, ::testing::ValuesIn(layouts()),
                          [](const ::testing::TestParamInfo<LevelLayout>& p) { return num("Level", p.param.level); });
 
-// What the scripts of one inspection-window entry name: its labels a1 .. a<labels>, the
-// animations among them (each starts right after the resting label before it, lasts 8 to 24
-// frames and comes to rest on the label after it), and the children used on some labels.
+// One inspection-window entry: the animations among its labels (each starts right after the
+// resting label before it, lasts 8 to 24 frames and comes to rest on the label after it). Its
+// labels a1 .. a<k> and the children used on them are what the level declares it looks up:
+// its own scripts' (SCRIPT_ART) and the engine's, read from its tables.
 struct Entry {
-    int level, entry, labels;
-    std::vector<int> animations;                               // the labels that are animations
-    std::vector<std::pair<std::string, std::string>> children;  // child, label it is used on
+    int level, entry;
+    std::vector<int> animations;  // the labels that are animations
 };
 
 std::string entryName(const ::testing::TestParamInfo<Entry>& p) {
@@ -155,28 +157,44 @@ std::string entryName(const ::testing::TestParamInfo<Entry>& p) {
 
 const std::vector<Entry>& entries() {
     static const std::vector<Entry> all{
-        {1, 1, 3, {2}, {{"hitMc", "a1"}, {"obj35_0", "a3"}}},
-        {1, 2, 3, {2}, {{"clickmc", "a1"}, {"obj34_0", "a3"}}},
-        {1, 3, 9, {2, 4, 6, 8}, {{"hitMc", "a1"}, {"clickmc", "a3"}, {"clickmc", "a5"}, {"hitMc", "a7"}, {"obj29_0", "a9"}}},
-        {1, 4, 3, {2}, {{"hitMc", "a1"}}},
-        {2, 1, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj30_0", "a5"}}},
-        {2, 2, 3, {2}, {{"hitMc", "a1"}, {"obj33_0", "a3"}}},
-        {2, 3, 3, {2}, {{"clickmc", "a1"}}},
-        {2, 4, 3, {2}, {{"hitMc", "a1"}, {"obj34_0", "a3"}}},
-        {2, 5, 1, {}, {}},
-        {2, 6, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj31_0", "a5"}}},
-        {2, 7, 5, {2, 4}, {{"clickmc", "a1"}, {"hitMc", "a3"}, {"obj32_0", "a5"}}},
-        {3, 1, 3, {2}, {{"hitMc", "a1"}, {"obj23_0", "a3"}}},
-        {3, 2, 3, {2}, {{"hitMc", "a1"}, {"obj24_0", "a3"}}},
-        {3, 3, 3, {2}, {{"hitMc", "a1"}, {"obj25_0", "a3"}}},
-        {4, 1, 2, {}, {{"clickmc", "a1"}, {"obj5_0", "a2"}}},
-        {4, 2, 1, {}, {}},
-        {4, 3, 2, {}, {{"clickmc", "a1"}, {"obj11_0", "a2"}}},
-        {4, 4, 3, {2}, {{"hitMc", "a1"}, {"obj12_0", "a3"}}},
-        {4, 5, 3, {2}, {{"hitMc", "a1"}, {"obj19_0", "a3"}}},
-        {4, 6, 2, {}, {{"clickmc", "a1"}}},
+        // level 1
+        {1, 1, {2}}, {1, 2, {2}}, {1, 3, {2, 4, 6, 8}}, {1, 4, {2}},
+        // level 2
+        {2, 1, {2, 4}}, {2, 2, {2}}, {2, 3, {2}}, {2, 4, {2}}, {2, 5, {}}, {2, 6, {2, 4}}, {2, 7, {2, 4}},
+        // level 3
+        {3, 1, {2}}, {3, 2, {2}}, {3, 3, {2}},
+        // level 4
+        {4, 1, {}}, {4, 2, {}}, {4, 3, {}}, {4, 4, {2}}, {4, 5, {2}}, {4, 6, {}},
     };
     return all;
+}
+
+// What the level declares of its entry in_<entry>: its labels and, per child, the label it is
+// used on ("" when on any).
+struct EntryNames {
+    int labels = 0;
+    std::vector<std::pair<std::string, std::string>> children;
+};
+
+EntryNames declared(int level, int entry) {
+    const LevelData data[] = {Level1::DATA(), Level2::DATA(), Level3::DATA(), Level4::DATA()};
+    const ScriptArt* scripts[] = {&Level1::SCRIPT_ART(), &Level2::SCRIPT_ART(), &Level3::SCRIPT_ART(),
+                                  &Level4::SCRIPT_ART()};
+    const std::string clip = num("IN_WIN_PAN/in_", entry);
+    EntryNames names;
+    for (const ScriptClip& c : *scripts[level - 1])
+        if (c.clip == clip) names.labels = c.labels;
+    std::vector<pf::ArtNeed> needs = levelArtNeeds(data[level - 1], "");
+    const auto own = scriptArtNeeds(*scripts[level - 1], "");
+    needs.insert(needs.end(), own.begin(), own.end());
+    const std::string prefix = "/" + clip + "/";
+    for (const pf::ArtNeed& n : needs) {
+        if (n.path.rfind(prefix, 0) != 0) continue;
+        const std::pair<std::string, std::string> use{n.path.substr(prefix.size()), n.onLabel};
+        if (std::find(names.children.begin(), names.children.end(), use) == names.children.end())
+            names.children.push_back(use);
+    }
+    return names;
 }
 
 void PrintTo(const Entry& e, std::ostream* os) { *os << "level " << e.level << ", in_" << e.entry; }
@@ -185,12 +203,14 @@ class EntryArt : public ::testing::TestWithParam<Entry> {};
 
 TEST_P(EntryArt, EntryScenesHaveTheirLabelsAndChildren) {
     const Entry& e = GetParam();
+    const EntryNames names = declared(e.level, e.entry);
+    ASSERT_GT(names.labels, 0) << "the level declares the labels of its entry";
     const pf::Symbol& window = levels_test::gameArt()->get(num("L", e.level) + "_Window");
     const pf::Placement* in = placed(window, num("in_", e.entry));
     ASSERT_TRUE(in && in->symbol);
     const pf::Symbol& s = *in->symbol;
     EXPECT_EQ(s.name, num("L", e.level) + num("_in_", e.entry));
-    for (int j = 1; j <= e.labels; ++j) ASSERT_TRUE(s.frameOfLabel(num("a", j))) << "a" << j;
+    for (int j = 1; j <= names.labels; ++j) ASSERT_TRUE(s.frameOfLabel(num("a", j))) << "a" << j;
     for (int j : e.animations) {
         const int start = *s.frameOfLabel(num("a", j));
         EXPECT_EQ(start, *s.frameOfLabel(num("a", j - 1)) + 1) << "a" << j << " starts right after a" << j - 1;
@@ -201,10 +221,16 @@ TEST_P(EntryArt, EntryScenesHaveTheirLabelsAndChildren) {
         EXPECT_NE(std::find(s.stops.begin(), s.stops.end(), *rest), s.stops.end()) << "a" << j + 1 << " rests";
     }
     const auto& look = layouts()[static_cast<std::size_t>(e.level - 1)].look;
-    for (const auto& [child, label] : e.children) {
-        EXPECT_TRUE(placedOn(s, child, *s.frameOfLabel(label))) << "needs " << child << " at " << label;
+    for (const auto& [child, label] : names.children) {
+        SCOPED_TRACE(child + " at " + label);
+        if (label.empty()) {
+            EXPECT_TRUE(placed(s, child));
+        } else {
+            ASSERT_TRUE(s.frameOfLabel(label));
+            EXPECT_TRUE(placedOn(s, child, *s.frameOfLabel(label)));
+        }
         // a pick-up in the entry wears its item's colour
-        if (look && child.rfind("obj", 0) == 0) {
+        if (look && child.rfind("obj", 0) == 0 && placed(s, child)) {
             const int item = std::stoi(child.substr(3));
             EXPECT_EQ(fillOf(*placed(s, child)->symbol), look(item).color) << child;
         }
