@@ -122,6 +122,10 @@ std::vector<pf::ArtNeed> levelArtNeeds(const LevelData& d, const std::string& st
     for (const char* part : {"RightBtn", "LeftBtn", "UpBtn", "DownBtn", "CloseBtn", "HOME_BTN", "HINT_BTN", "HomeMc",
                              "watch_vid", "popUp", "Scoretxt", "TimeTxt", "called"})
         n.add(part);
+    // The buttons of the home and hint dialogs and of the network pop-up, and the top bar.
+    for (const char* part : {"HomeMc/hmeYesBtn", "HomeMc/hmeNoBtn", "watch_vid/vid_Btn", "watch_vid/vidNo_Btn", "popUp/okBtn",
+                             "TopBar"})
+        n.add(part);
     for (const char* part : {"Play_level", "LOADBTN", "rateBtn"}) n.add(part, "", "PLAYPAGE");
     for (const char* part : {"total_txt", "again_btn", "NextLevel"}) n.add(part, "", "FinalPage");
     // The strip: its arrows, a marker for each place and the items with their counts.
