@@ -84,7 +84,7 @@ TEST(Level4A4Art, TheCardReaderWritesEachSwitchsWordUnderIt) {
     std::vector<pf::Rect> words;
     std::vector<std::string> said;
     for (const pf::Shape& sh : sym("L4_m22_1").shapes)
-        if (sh.from <= shown && shown <= sh.to && (sh.text == "up" || sh.text == "down")) {
+        if (sh.from <= shown && shown <= sh.to && (sh.text == "UP" || sh.text == "DOWN")) {
             words.push_back(sh.rect);
             said.push_back(sh.text);
         }
@@ -98,7 +98,7 @@ TEST(Level4A4Art, TheCardReaderWritesEachSwitchsWordUnderIt) {
         const pf::Placement& sw = *switches[i];
         EXPECT_EQ(sw.name, "c" + std::to_string(i + 1));
         EXPECT_DOUBLE_EQ(words[i].x + words[i].w / 2, sw.x + 30) << "the word stands under its switch";
-        EXPECT_EQ(said[i], Level4A4::Z21_DIAL.code[i + 1] == 1 ? "up" : "down");
+        EXPECT_EQ(said[i], Level4A4::Z21_DIAL.code[i + 1] == 1 ? "UP" : "DOWN");
     }
 }
 
