@@ -38,6 +38,10 @@ inline LevelData start(LevelVariant variant, int items, int hitFlags, int zooms)
 
 // ---- drop rules with one target
 inline DropRule zoom(int hit, int zoomNo, const char* label) { return ZoomDrop{{0, hit}, {0, zoomNo}, {"", label}}; }
+// An item used in two zooms, in either order, each at its "a1" with a flag of its own.
+inline DropRule twoZooms(int hitA, int zoomA, int hitB, int zoomB) {
+    return ZoomDrop{{0, hitA, hitB}, {0, zoomA, zoomB}, {"", "a1", "a1"}};
+}
 
 inline DropRule room(int hit, int prop, const char* label, int frame) {
     return RoomDrop{{0, hit}, {0, prop}, {"", label}, {0, frame}};

@@ -51,7 +51,7 @@ LevelData Level2::DATA() {
     r[3] = zoom(F_CRANK_IN, 4, "a1");
     r[4] = zoom(F_GEAR_IN, 22, "a1");
     r[5] = zoom(F_BULB_IN, 19, "a1");
-    r[6] = ZoomDrop{{0, F_MAGNET_IN_15, F_MAGNET_IN_3}, {0, 15, 3}, {"", "a1", "a1"}};  // two places, in either order
+    r[6] = twoZooms(F_MAGNET_IN_15, 15, F_MAGNET_IN_3, 3);
     r[7] = window(F_TOKEN_IN, 1, "a3");
     r[8] = window(F_WEDGE_IN, 6, "a3");
     r[9] = window(F_PIN_IN, 7, "a3");

@@ -59,13 +59,13 @@ LevelData Level3::DATA() {
     r[9] = zoom(F_TOKEN_IN, 23, "a1");
     r[10] = zoom(F_BATTERY_IN, 6, "a1");
     r[11] = room(F_HANDLE_ON_M21, 21, "a1", 4);  // the prop m21 of room view a3
-    r[12] = ZoomDrop{{0, F_KEY_IN_M1, F_KEY_IN_M16}, {0, 1, 16}, {"", "a1", "a1"}};  // two places, in either order
+    r[12] = twoZooms(F_KEY_IN_M1, 1, F_KEY_IN_M16, 16);
     r[13] = zoom(F_CHIP_IN, 23, "a5");
     r[14] = zoom(F_GOLDKEY_IN, 26, "a1");  // the way out
     r[16] = zoom(F_CRANK_IN, 10, "a1");
     r[17] = zoom(F_WHEEL_IN, 19, "a1");
     r[18] = zoom(F_PLUG_IN, 13, "a1");
-    r[19] = ZoomDrop{{0, F_MAGNET_IN_M3, F_MAGNET_IN_M5}, {0, 3, 5}, {"", "a1", "a1"}};  // two places, in either order
+    r[19] = twoZooms(F_MAGNET_IN_M3, 3, F_MAGNET_IN_M5, 5);
     r[20] = zoom(F_SPRING_IN, 14, "a3");
     r[21] = zoom(F_CRYSTAL_IN, 25, "a1");
     r[23] = zoom(F_COIN_IN, 23, "a3");

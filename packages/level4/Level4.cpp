@@ -56,7 +56,7 @@ LevelData Level4::DATA() {
     // never dragged.
     auto& r = d.OBJECT_PROC_ARR;
     r[1] = zoom(F_CHISEL_IN, 6, "a1");
-    r[2] = ZoomDrop{{0, F_HAMMER_IN_3, F_HAMMER_IN_13}, {0, 3, 13}, {"", "a1", "a1"}};  // two places, in either order
+    r[2] = twoZooms(F_HAMMER_IN_3, 3, F_HAMMER_IN_13, 13);
     r[3] = room(F_DISC_ON_M24, 24, "a1", 3);
     r[5] = zoom(F_LENS_IN, 4, "a1");
     r[6] = zoom(F_WHEEL_IN, 2, "a1");

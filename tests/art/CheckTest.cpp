@@ -61,6 +61,13 @@ std::string list(const std::vector<Offence>& v) {
     return s;
 }
 
+// A frame of a fixture and what the check must find there.
+struct Case {
+    int frame;
+    const char* kind;   // "" : the sound screen
+    const char* names;  // a part of the message
+};
+
 // A frame of a fixture either sound (kind "": nothing found) or showing an offence of that
 // kind whose text holds `names`.
 void expectFound(const std::vector<Offence>& found, int frame, const char* kind, const char* names) {
@@ -126,11 +133,6 @@ struct FramedScreen {
 }  // namespace
 
 TEST(ArtCheck, TextsOverTextsOutsideTheirFramesAndTooSmall) {
-    struct Case {
-        int frame;
-        const char* kind;   // "" : the sound screen
-        const char* names;  // a part of the message
-    };
     for (const Case& c : {
              Case{1, "", ""},
              Case{2, "hidden", "\"Tap the cells\" of root [Root frame 2] is touched at its edge by root [Root frame 2]"},
@@ -165,11 +167,6 @@ TEST(ArtCheck, APassingFrameAndAnAllowedCoverOfAText) {
 }
 
 TEST(ArtCheck, FindsEachFaultAndNamesIt) {
-    struct Case {
-        int frame;
-        const char* kind;   // "" : the sound screen
-        const char* names;  // a part of the message
-    };
     for (const Case& c : {
              Case{1, "", ""},
              Case{2, "covered", "root/hotspot [Hotspot frame 1] is covered by root/arrow [Arrow frame 1] at ("},
